@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+/// Shows a web page in the player's browser. Anything but an http or https address is refused with a warning.
+void OpenLink(const std::string& address);

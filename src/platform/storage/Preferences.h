@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values that the game remembers between launches. They reach the disk on `Flush` and when the application ends.
+/// Reading a key that is absent, or that holds another kind of value, gives the fallback.
+namespace Preferences {
+
+bool HasKey(std::string_view key);
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+/// Writes any changes. A failure is logged and the old file stays.
+void Flush();
+
+/// Forgets the values in memory and reads the file; a damaged one is reported and ignored. The application calls it.
+void Load();
+
+}  // namespace Preferences
