@@ -7,20 +7,25 @@ readonly SOURCE=$1 OUTPUT=$2
 readonly SOUNDFONT=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
 readonly CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/nubbin/sound
 readonly RATE=44100
-readonly MUSIC_LOUDNESS=-24 # dB RMS
-readonly HIGHEST_PEAK=-4    # dB
+readonly MUSIC_LEVEL=-26  # dB RMS, over the whole piece
+readonly EFFECT_LEVEL=-19 # dB RMS, over the loudest twentieth of a second
+readonly HIGHEST_PEAK=-5  # dB
+readonly TRIM_SILENT_END="gain -n -3 reverse silence 1 0.002 -50d fade t 0.01 reverse"
 
 fail() {
     echo "$SOURCE: error: $1" >&2
     exit 1
 }
 
-# The gain that brings a file to a loudness, or as near to it as its peaks allow.
-gain_to_reach() {
-    sox "$1" -n stats 2>&1 | awk -v loudness="$2" -v ceiling="$HIGHEST_PEAK" '
+# usage: write_levelled INPUT OUTPUT MEASURE LEVEL
+# Brings one of sox's measures to a level, or as near to it as the peaks allow.
+write_levelled() {
+    local gain
+    gain=$(sox "$1" -n pad 0.3 0.3 stats 2>&1 | awk -v measure="^$3" -v level="$4" -v ceiling=$HIGHEST_PEAK '
         /^Pk lev dB/ { room = ceiling - $4 }
-        /^RMS lev dB/ { gain = loudness - $4 }
-        END { print (gain < room ? gain : room) }'
+        $0 ~ measure { gain = level - $4 }
+        END { print (gain < room ? gain : room) }')
+    sox -V1 -R "$1" -b 16 "$2" gain "$gain"
 }
 
 # Seconds from the start of a score to the beat on which its last note ends.
@@ -43,26 +48,29 @@ render_score() {
     if grep -q '^% loop' "$SOURCE"; then
         ending="trim 0 $(score_length "$work/score.mid") fade t 0.002 -0 0.04"
     else
-        ending="reverse silence 1 0.01 -66d fade t 0.2 reverse"
+        ending=$TRIM_SILENT_END
     fi
     sox -V1 "$work/played.wav" "$work/cut.wav" $ending
-    sox -V1 -R "$work/cut.wav" -b 16 "$1" gain "$(gain_to_reach "$work/cut.wav" $MUSIC_LOUDNESS)"
+    write_levelled "$work/cut.wav" "$1" "RMS lev" $MUSIC_LEVEL
 }
 
 render_recipe() {
-    local layers=() finish=() words
+    local layers=() finish=() level=$EFFECT_LEVEL words layer
     while read -ra words; do
-        if [ "${words[0]}" = finish ]; then
-            finish=("${words[@]:1}")
-        else
-            local layer=$work/layer${#layers[@]}.wav
-            sox -V1 -R -r $RATE -c 1 -n -e float "$layer" "${words[@]}" || fail "in the layer '${words[*]}'"
-            layers+=("$layer")
-        fi
+        case ${words[0]} in
+            finish) finish=("${words[@]:1}") ;;
+            level) level=${words[1]} ;;
+            *)
+                layer=$work/layer${#layers[@]}.wav
+                sox -V1 -R -r $RATE -c 1 -n -e float "$layer" "${words[@]}" || fail "in the layer '${words[*]}'"
+                layers+=("$layer")
+                ;;
+        esac
     done < <(grep -vE '^\s*(#|$)' "$SOURCE")
     [ ${#layers[@]} -gt 0 ] || fail "expected at least one layer"
     [ ${#layers[@]} -eq 1 ] || layers=(-m "${layers[@]}")
-    sox -V1 -R "${layers[@]}" -b 16 "$1" "${finish[@]}" || fail "in the finish line"
+    sox -V1 -R "${layers[@]}" "$work/mixed.wav" "${finish[@]}" $TRIM_SILENT_END || fail "in the finish line"
+    write_levelled "$work/mixed.wav" "$1" "RMS Pk" "$level"
 }
 
 mkdir -p "$(dirname "$OUTPUT")"
