@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/Placement.h"
 
 class Batch;
 class Sprite;
@@ -32,31 +30,32 @@ struct PaintEffects {
 class Painter {
 public:
     /// `view` takes world units (or screen pixels) to screen pixels.
-    Painter(Batch& batch, const Placement& view);
+    Painter(Batch& batch, const Affine& view);
+    ~Painter();
 
-    void SetPlacement(const Placement& placement);
+    void SetPlacement(const Affine& placement);
     void SetEffects(const PaintEffects& effects) { _effects = effects; }
 
     /// Confines drawing to the screen box around `area` (under the present placement), within any earlier clip.
-    void PushClip(const Rect& area);
+    void PushClip(const Bounds& area);
     void PopClip();
 
     /// Screen pixels for one unit under the present placement: tells how finely to rasterise glyphs.
     float PixelsPerUnit() const;
 
-    void FillRect(const Rect& area, Color color);
+    void FillRect(const Bounds& area, Color color);
 
     /// Stretches the sprite over `area`.
-    void DrawSprite(const Sprite& sprite, const Rect& area, Color color);
+    void DrawSprite(const Sprite& sprite, const Bounds& area, Color color);
 
     /// Draws only `part` of that, given in fractions from the bottom left: a bar filled half is (0, 0) to (0.5, 1).
-    void DrawSpritePart(const Sprite& sprite, const Rect& area, const Rect& part, Color color);
+    void DrawSpritePart(const Sprite& sprite, const Bounds& area, const Bounds& part, Color color);
 
     /// Stretches the middle and keeps the borders, one pixel of which measures `unitsPerPixel`.
-    void DrawSliced(const Sprite& sprite, const Rect& area, float unitsPerPixel, Color color);
+    void DrawSliced(const Sprite& sprite, const Bounds& area, float unitsPerPixel, Color color);
 
     /// Repeats the sprite at `tileSize` from the bottom left of `area`, moved on by `offset` tiles.
-    void DrawTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, Vec2 offset, Color color);
+    void DrawTiled(const Sprite& sprite, const Bounds& area, Vec2 tileSize, Vec2 offset, Color color);
 
     /// Three indices make a triangle. With no sprite the triangles are plain colour.
     void DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -65,12 +64,17 @@ public:
     void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
 private:
-    void DrawPolygon(const Sprite& sprite, std::span<Vertex> corners);
-    void Submit(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void DrawWithinContent(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices);
+    void Submit(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                const Affine& toTexture);
 
     Batch& _batch;
-    Placement _view;
-    Placement _toScreen;
+    Affine _view;
+    Affine _toScreen;
     PaintEffects _effects;
-    std::vector<Rect> _clips;
+    std::vector<Bounds> _clips;
 };
+
+/// The box along the axes around `area` once it is placed.
+Bounds BoundsAround(const Bounds& area, const Affine& placement = {});
+Bounds BoundsAround(std::span<const Vec2> points, const Affine& placement = {});
