@@ -39,6 +39,7 @@ score_length() {
 
 render_score() {
     local complaints ending
+    ! grep -qE '^\s*$' "$SOURCE" || fail "expected no empty line, since one ends the tune"
     complaints=$(abc2midi "$SOURCE" -o "$work/score.mid" | grep -E '^(Error|Warning)' || true)
     [ -z "$complaints" ] || fail "$complaints"
     fluidsynth -niq -r $RATE -g 0.4 -O float -o synth.dynamic-sample-loading=1 -o synth.reverb.room-size=0.6 \
@@ -46,7 +47,7 @@ render_score() {
 
     # A loop is cut on the beat, so that it joins; anything else rings out.
     if grep -q '^% loop' "$SOURCE"; then
-        ending="trim 0 $(score_length "$work/score.mid") fade t 0.002 -0 0.04"
+        ending="fade t 0.002 $(score_length "$work/score.mid") 0.04"
     else
         ending=$TRIM_SILENT_END
     fi
