@@ -1,0 +1,34 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+/// Errors report broken content or a missing reference, and fail tests and playtests. Warnings report a tolerated
+/// state.
+namespace Log {
+
+enum class Level { INFO, WARNING, ERROR };
+using Sink = std::function<void(Level, std::string_view)>;
+
+/// An empty sink restores the default, which prints to the standard error stream.
+void SetSink(Sink sink);
+void Write(Level level, std::string_view line);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::INFO, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::WARNING, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::ERROR, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace Log
