@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/Node.h"
@@ -29,13 +30,8 @@ public:
     void LeaveOut(const Entity& original);
 
 private:
-    struct Counterpart {
-        bool inTree = false;
-        Entity* clone = nullptr;
-    };
-    Counterpart& At(const Entity& original);
-
-    std::vector<Counterpart> _bySlot;
+    /// By the original's serial.
+    std::unordered_map<std::uint32_t, Entity*> _counterparts;
 };
 
 /// How one C++ type of value is loaded, cloned and stored.

@@ -8,7 +8,7 @@
 /// A source of chance that gives the same draws for the same seed on every machine.
 class Generator {
 public:
-    explicit Generator(std::uint64_t seed = 0) : _state(seed) {}
+    constexpr explicit Generator(std::uint64_t seed = 0) : _state(seed) {}
 
     /// From `low` up to, but not including, `high`; `low` when that leaves nothing.
     int Range(int low, int high);

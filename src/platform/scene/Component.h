@@ -90,7 +90,9 @@ private:
     virtual void OnLateUpdate();
     virtual void OnFixedUpdate();
 
+    /// Runs whichever of the created, active and inactive hooks are due.
     void Refresh();
+    void Doom() { MarkDestroyed(); }
 
     SceneObject* _object = nullptr;
     mutable const TypeInfo* _type = nullptr;

@@ -180,6 +180,8 @@ private:
 
     const WorldPlace& World() const;
     void NotifyMoved();
+    void NotifyRehomed();
+    void TellRunning(void (Component::*hook)());
 
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     Component& Hold(std::unique_ptr<Component> component);
@@ -187,9 +189,11 @@ private:
     std::unique_ptr<SceneObject> Detach();
     void Reattach(SceneObject* parent, Scene* scene, Keep keep);
     void SetScene(Scene* scene);
+    void RequireLive(std::string_view action) const;
     void MarkTreeDestroyed();
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& changed);
+    static void RunDueHooks(const std::vector<Component*>& components);
 
     std::string _name;
     std::string _tag;

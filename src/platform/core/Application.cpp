@@ -1,0 +1,122 @@
+#include "platform/core/Application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/ClassWide.h"
+#include "platform/core/Random.h"
+#include "platform/core/Service.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+ApplicationOptions& currentOptions = ClassWide<ApplicationOptions>();
+bool& quitting = ClassWide(false);
+bool& hasFocus = ClassWide(true);
+bool& runInBackground = ClassWide(false);
+
+std::filesystem::path TakePath(char* text) {
+    if (!text) throw std::runtime_error(SDL_GetError());
+    std::filesystem::path path(text);
+    SDL_free(text);
+    return path;
+}
+
+ApplicationOptions WithUsualFolders(ApplicationOptions options) {
+    const auto programFolder = TakePath(SDL_GetBasePath());
+    if (options.contentFolder.empty()) options.contentFolder = programFolder / "content";
+    if (options.assetFolder.empty()) options.assetFolder = programFolder / "assets";
+    if (options.dataFolder.empty()) options.dataFolder = TakePath(SDL_GetPrefPath("", "Nubbin"));
+    return options;
+}
+
+}  // namespace
+
+Application::Application(ApplicationOptions options) {
+    ClassWideState::ResetAll();
+    currentOptions = WithUsualFolders(std::move(options));
+    Random::Seed(currentOptions.seed.value_or(std::chrono::system_clock::now().time_since_epoch().count()));
+    try {
+        Service<ContentLibrary>().AddFolder(currentOptions.contentFolder);
+        // The systems that must exist from the start.
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
+}
+
+Application::~Application() {
+    OnQuitting();
+    Shutdown();
+}
+
+void Application::Shutdown() {
+    Service<SceneLoader>().UnloadEverything();
+    Service<RoutineScheduler>().Sweep();
+    Service<ContentLibrary>().ReleaseBuilt();
+    Services::EndAll();
+}
+
+void Application::Run() {
+    auto previous = WallClock::now();
+    while (!quitting) {
+        const auto now = WallClock::now();
+        const float elapsed = std::chrono::duration<float>(now - previous).count();
+        previous = now;
+        Frame(hasFocus || runInBackground ? elapsed : 0);
+    }
+}
+
+void Application::Frame(float realSeconds) {
+    auto& lifecycle = Service<Lifecycle>();
+    auto& routines = Service<RoutineScheduler>();
+    Time::BeginFrame(realSeconds);
+
+    // Input and pointer notices.
+
+    lifecycle.RunFirstRuns();
+    while (Time::NextStep()) StepPhysics();
+    lifecycle.Run(Lifecycle::Hook::UPDATE);
+    routines.Resume(RoutineScheduler::Phase::FRAME);
+
+    // Tweens.
+
+    // Animation.
+
+    lifecycle.Run(Lifecycle::Hook::LATE_UPDATE);
+
+    // Layout.
+
+    // Drawing.
+
+    // Sound.
+
+    routines.Resume(RoutineScheduler::Phase::END_OF_FRAME);
+    lifecycle.ReleaseDestroyed();
+    Service<SceneLoader>().LoadRequested();
+}
+
+void Application::StepPhysics() {
+    Service<Lifecycle>().Run(Lifecycle::Hook::FIXED_UPDATE);
+    // The step and its contacts.
+
+    Service<RoutineScheduler>().Resume(RoutineScheduler::Phase::PHYSICS_STEP);
+}
+
+const ApplicationOptions& Application::Options() { return currentOptions; }
+std::string_view Application::Version() { return NUBBIN_VERSION; }
+void Application::Quit() { quitting = true; }
+bool Application::IsQuitting() { return quitting; }
+bool Application::HasFocus() { return hasFocus; }
+void Application::SetRunInBackground(bool run) { runInBackground = run; }
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(hasFocus, focused) != focused) OnFocusChanged(focused);
+}
