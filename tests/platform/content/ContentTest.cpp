@@ -52,7 +52,7 @@ protected:
                     weight: 2
                     flavour: [SWEET, ODD]
                     recipe: Plum
-                    others: [Lid, $Jar]
+                    others: [Lid, $BigJar]
                     snack: Lid
                     onOpened: [{ call: Bite, on: Lid }, { call: Bite, with: [10] }]
                 children:
@@ -95,7 +95,7 @@ TEST_F(ContentTest, ACloneCopiesDeclaredFieldsAndPointsIntoItself) {
     EXPECT_EQ(jam->others[0], lid);
     EXPECT_EQ(jam->recipe, Content::Get<Recipe>("Plum"));
     EXPECT_FALSE(clone->GetInChildren<Marmalade>()->IsEnabled());
-    EXPECT_EQ(jam->others[1], Content::GetTemplate("Jar")) << "templates stay shared, even a clone's own";
+    EXPECT_EQ(jam->others[1], Content::GetTemplate("BigJar"));
 
     jam->onOpened.Clear();
     jam->onOpened(4);
@@ -139,7 +139,8 @@ TEST_F(ContentTest, BrokenContentNamesFileLineAndWhatWasExpected) {
         {"tag: [}", "expected node content"}};
     for (const auto& [entry, problem] : cases) {
         EXPECT_THAT([&] { Place("Broken:\n  " + entry); },
-                    testing::ThrowsMessage<ContentError>(testing::AllOf(testing::StartsWith("placed:2: "), testing::HasSubstr(problem))));
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::StartsWith("placed:2: "), testing::HasSubstr(problem))));
     }
     AddContent("templates: { Nest: { children: { Inner: { base: Nest } } } }");
     EXPECT_THROW(Content::GetTemplate("Nest"), ContentError);
