@@ -57,4 +57,7 @@ public:
     static InputDevice LastDevice();
     /// Chooses one of the content's `padLayouts`; "Default" at the start.
     static void SetPadLayout(std::string_view name);
+
+    /// Takes the events that have come since the last frame, and passes quit and focus on. The application calls it.
+    static void Update();
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/text/Markup.h"
+
+/// Characters broken into lines. Positions count from the top left corner of the text, so y is negative.
+struct TextLayout {
+    struct Options {
+        float size = 1;
+        float width = 0;  ///< Of the box; 0 for none.
+        bool wrap = true;
+        float lineSpacing = 1;
+    };
+
+    struct Line {
+        int first = 0;  ///< Index of its first character.
+        int end = 0;
+        float width = 0;  ///< Without trailing spaces.
+        float baseline = 0;
+    };
+
+    /// Lines break after spaces and hyphens only: a word wider than the box sticks out of it.
+    static TextLayout Of(std::span<const RichCharacter> characters, const Options& options);
+
+    /// The box of an inline picture against its pen position.
+    static Bounds PictureBox(const RichCharacter& character, float size);
+
+    float size = 0;
+    Vec2 extent{0, 0};
+    std::vector<Line> lines;
+    std::vector<float> pens;  ///< The x of each character.
+};
