@@ -9,9 +9,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/Service.h"
 #include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 
@@ -86,11 +88,12 @@ void Application::Frame(float realSeconds) {
     lifecycle.Run(Lifecycle::Hook::UPDATE);
     routines.Resume(RoutineScheduler::Phase::FRAME);
 
-    // Tweens.
+    Tweens::Update();
 
     // Animation.
 
     lifecycle.Run(Lifecycle::Hook::LATE_UPDATE);
+    PhysicsWorld::Interpolate();
 
     // Layout.
 
@@ -99,14 +102,14 @@ void Application::Frame(float realSeconds) {
     // Sound.
 
     routines.Resume(RoutineScheduler::Phase::END_OF_FRAME);
+    PhysicsWorld::EndFrame();
     lifecycle.ReleaseDestroyed();
     Service<SceneLoader>().LoadRequested();
 }
 
 void Application::StepPhysics() {
     Service<Lifecycle>().Run(Lifecycle::Hook::FIXED_UPDATE);
-    // The step and its contacts.
-
+    PhysicsWorld::StepMain();
     Service<RoutineScheduler>().Resume(RoutineScheduler::Phase::PHYSICS_STEP);
 }
 
