@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace NubbinUI::ControllerSupport {
+
+/// Lets an input action click its button: on release, or once for each push of an axis.
+class MapButtonToInput : public Component {
+public:
+    static void Describe(Fields<MapButtonToInput>& fields);
+
+    void Submit();
+    void SelectControl();
+
+private:
+    void OnActivated() override;
+    void OnUpdate() override;
+
+    bool IsListening() const;
+    bool IsAxisPushed() const;
+
+    std::string _inputAction = "UICancel";
+    bool _isAxisNegative = false;
+    bool _isAxisPositive = false;
+    /// The button belongs to a blocking window, and so works while one is open.
+    bool _isBlockingWindow = false;
+    bool _waitForZero = false;
+    std::int64_t _activatedInFrame = 0;
+};
+
+}  // namespace NubbinUI::ControllerSupport
