@@ -72,7 +72,7 @@ Convex Convex::Box(const Bounds& box) {
 
 Convex Convex::Outline(std::span<const Vec2> points) {
     Convex piece;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         const auto isSame = [&](Vec2 taken) { return glm::length(taken - point) < SAME_POINT; };
         if (std::none_of(piece.points.begin(), piece.points.begin() + piece.count, isSame))
             piece.points[piece.count++] = point;

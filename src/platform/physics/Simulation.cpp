@@ -269,7 +269,7 @@ void Simulation::TestTriggers() {
 void Simulation::FindEntries(Footprint& footprint, std::vector<Entry>& entries) {
     const auto path = PathOf(footprint);
     Bounds swept = footprint.bounds;
-    for (const Vec2 place : path) {
+    for (const Vec2& place : path) {
         const Vec2 back = place - path.back();
         swept = Joined(swept, {footprint.bounds.min + back, footprint.bounds.max + back});
     }
