@@ -128,6 +128,7 @@ void Animator::Update() {
 }
 
 void Animator::CatchUp() {
+    EnsureStarted();
     if (!_needsSettling) return;
     Settle(false);
     Pose();

@@ -4,11 +4,13 @@
 
 #include <chrono>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Random.h"
 #include "platform/core/Service.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RoutineScheduler.h"
@@ -81,7 +83,8 @@ void Application::Frame(float realSeconds) {
     auto& routines = Service<RoutineScheduler>();
     Time::BeginFrame(realSeconds);
 
-    // Input and pointer notices.
+    AnimationSystem::ReleaseRoots();
+    Input::Update();
 
     lifecycle.RunFirstRuns();
     while (Time::NextStep()) StepPhysics();
@@ -90,9 +93,9 @@ void Application::Frame(float realSeconds) {
 
     Tweens::Update();
 
-    // Animation.
-
+    AnimationSystem::Update();
     lifecycle.Run(Lifecycle::Hook::LATE_UPDATE);
+    AnimationSystem::CatchUp();
     PhysicsWorld::Interpolate();
 
     // Layout.
