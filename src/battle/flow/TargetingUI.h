@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Listeners.h"
+
+namespace Battle::Enemies {
+
+class Enemy;
+
+/// The part of an enemy that is pressed to aim at it. Its children are the markers shown while it is the target.
+class TargetingUI : public Component, public PressListener {
+public:
+    void SetTargeting(bool status);
+    Ref<Enemies::Enemy> Enemy();
+
+private:
+    void OnActivated() override;
+    void OnPointerDown(const PointerEvent&) override;
+    Ref<Enemies::Enemy> FindEnemyInParent() const;
+
+    Ref<Enemies::Enemy> _enemy;
+};
+
+}  // namespace Battle::Enemies
