@@ -1,6 +1,5 @@
 # Turns content/art/**/*.svg into atlas pages and an index in <build>/assets/art.
 
-find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(ATLAS_LIBRARIES REQUIRED IMPORTED_TARGET libpng expat)
 
@@ -11,7 +10,8 @@ target_compile_options(nubbin_atlas PRIVATE -O2)
 target_link_libraries(nubbin_atlas PRIVATE PkgConfig::ATLAS_LIBRARIES Threads::Threads)
 
 # The tool tells by hash what has changed, which also notices drawings that were removed or renamed.
-add_custom_target(art ALL
+add_custom_target(nubbin_art
     COMMAND nubbin_atlas ${PROJECT_SOURCE_DIR}/content/art ${PROJECT_BINARY_DIR}/assets/art
     COMMENT "Packing the art"
     VERBATIM)
+add_dependencies(nubbin_assets nubbin_art)

@@ -27,11 +27,12 @@ bool RunProgram(std::vector<std::string> words) {
 }  // namespace
 
 fs::path Convert(const Picture& picture, const Cache& cache) {
-    return cache.Get(Cache::Hash(picture.svg) + ".png", [&](const fs::path& png) {
+    const std::string width = std::to_string(picture.entry.width);
+    const std::string height = std::to_string(picture.entry.height);
+    return cache.Get(Cache::Hash(picture.svg) + "-" + width + ".png", [&](const fs::path& png) {
         const std::string svg = png.string() + ".svg";
         WriteFile(svg, picture.svg);
-        const bool converted = RunProgram({"rsvg-convert", "--width", std::to_string(picture.entry.width), "--height",
-                                           std::to_string(picture.entry.height), "--output", png, svg});
+        const bool converted = RunProgram({"rsvg-convert", "--width", width, "--height", height, "--output", png, svg});
         fs::remove(svg);
         if (converted) return;
         fs::remove(png);

@@ -14,6 +14,19 @@
 namespace {
 
 constexpr float LARGEST_SIDE = 8000;
+constexpr float COARSEST_PIXELS_PER_UNIT = 45;
+constexpr int LARGEST_REFINED_SIDE = 4096;
+
+/// Scenery is drawn with few pixels to the unit. It is converted at twice its size, to stay sharp on large screens.
+void Refine(SpriteEntry& entry) {
+    if (entry.pixelsPerUnit >= COARSEST_PIXELS_PER_UNIT) return;
+    if (2 * std::max(entry.width, entry.height) > LARGEST_REFINED_SIDE) return;
+    entry.width *= 2;
+    entry.height *= 2;
+    entry.pixelsPerUnit *= 2;
+    for (float& pixels : entry.pivot) pixels *= 2;
+    for (float& pixels : entry.borders) pixels *= 2;
+}
 
 /// A tag of the drawing with the bytes that it spans.
 struct Element {
@@ -157,5 +170,6 @@ std::vector<Picture> ReadPictures(const std::string& name, const std::string& sv
     const Picture whole = drawing.Whole(name);
     std::vector<Picture> pictures = drawing.Parts(whole.entry);
     pictures.insert(pictures.begin(), whole);
+    for (Picture& picture : pictures) Refine(picture.entry);
     return pictures;
 }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* FORMAT_VERSION = "1";  // raise it when packing changes, or the cache serves the old pages
+constexpr const char* FORMAT_VERSION = "2";  // raise it when packing changes, or the cache serves the old pages
 constexpr int PAGE_SIDE = 2048;
 constexpr int LARGEST_ATLAS_SIDE = 1024;
 constexpr int SMALLEST_COPY_SIDE = 8;

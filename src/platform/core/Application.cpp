@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/SceneLoader.h"
@@ -49,6 +50,7 @@ Application::Application(ApplicationOptions options) {
     Random::Seed(currentOptions.seed.value_or(std::chrono::system_clock::now().time_since_epoch().count()));
     try {
         Service<ContentLibrary>().AddFolder(currentOptions.contentFolder);
+        Rendering::Start(currentOptions);
         // The systems that must exist from the start.
     } catch (...) {
         Shutdown();
@@ -82,6 +84,7 @@ void Application::Frame(float realSeconds) {
     auto& lifecycle = Service<Lifecycle>();
     auto& routines = Service<RoutineScheduler>();
     Time::BeginFrame(realSeconds);
+    Rendering::BeginFrame();
 
     AnimationSystem::ReleaseRoots();
     Input::Update();
@@ -100,7 +103,7 @@ void Application::Frame(float realSeconds) {
 
     // Layout.
 
-    // Drawing.
+    Rendering::DrawFrame();
 
     // Sound.
 

@@ -11,6 +11,9 @@ class RibbonRenderer : public Renderer {
 public:
     static void Describe(Fields<RibbonRenderer>& fields);
 
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+
     /// With none, plain colour with smooth edges.
     Ref<Material> material;
     /// In world units, whatever the object's scale.

@@ -12,6 +12,9 @@ public:
     Bounds WorldBounds() const override;
     void Draw(Painter& painter) override;
 
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+
     Mesh mesh;
     /// With none, plain colour.
     Ref<Material> material;

@@ -64,9 +64,14 @@ public:
     void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
 private:
-    void DrawWithinContent(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices);
-    void Submit(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                const Affine& toTexture);
+    bool IsInSight(const Bounds& area) const;
+    /// Draws the `source` of the sprite (in fractions from the bottom left) over `area`.
+    void DrawPatch(const Sprite& sprite, const Bounds& source, const Bounds& area, Color color);
+    /// For vertices that all lie on the sprite's content, the part that is left of it in the atlas.
+    void SubmitSprite(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// `texels` is the block of the texture that uv from 0 to 1 stands for.
+    void Submit(const Texture* texture, const Bounds& texels, std::span<const Vertex> vertices,
+                std::span<const int> indices);
 
     Batch& _batch;
     Affine _view;

@@ -23,7 +23,8 @@ public:
 
     static void Describe(Fields<ParticleEmitter>& fields);
 
-    /// Throws the burst, then goes on at `rate` for `duration`, or until stopped when looping.
+    /// Throws the burst late in this frame, from where the object is by then, and goes on at `rate` for `duration`,
+    /// or until stopped when looping.
     void Play();
     /// Makes no more; those in the air live on.
     void Stop();
@@ -62,7 +63,7 @@ public:
     /// Degrees from the object's right.
     Spread direction{0, 360};
     Vec2 gravity{0, 0};
-    /// The share of speed lost in a second, compounded.
+    /// How quickly they slow down: at 1 they keep about a third of their speed after a second.
     float drag = 0;
     /// The width in world units, and the factor that it has reached at the end of life.
     Spread size{0.3f, 0.3f};
@@ -93,8 +94,10 @@ private:
 
     void OnActivated() override;
     void OnDeactivated() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
+    void Begin();
+    void EmitFor(float seconds);
     void Spawn(const Affine& source, int count);
     void Advance(float seconds);
     void End();
@@ -102,6 +105,7 @@ private:
 
     std::vector<Particle> _particles;
     bool _playing = false;
+    bool _burstDue = false;
     float _secondsPlayed = 0;
     float _particlesOwed = 0;
     /// Counts down from the last emission, so that the ending comes at the same time with and without a picture.

@@ -7,7 +7,6 @@ class Rendering {
 public:
     /// Opens the screen and hands all sprites to the content. Throws `NoDisplayError`.
     static void Start(const ApplicationOptions& options);
-    static void Stop();
 
     static void BeginFrame();
     /// Draws into the window, if there is one, and keeps to the frame-rate target.

@@ -16,6 +16,8 @@ public:
     Bounds WorldBounds() const override;
     void Draw(Painter& painter) override;
 
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
     Ref<Sprite> sprite;

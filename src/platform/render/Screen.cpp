@@ -1,0 +1,155 @@
+#include "platform/render/Screen.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <tuple>
+
+#include "platform/render/GraphicsDevice.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr int USUAL_REFRESH_RATE = 60;
+constexpr int MINIMIZED_FRAME_RATE = 30;
+constexpr Resolution IMAGINED_RESOLUTIONS[] = {{1024, 768, 60}, {1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};
+
+struct ScreenState {
+    VideoMode videoMode = VideoMode::HEADLESS;
+    ScreenMode screenMode = ScreenMode::WINDOWED;
+    int width = 1280;
+    int height = 720;
+    Vec2 pixelsPerPoint{1, 1};
+    int vsyncCount = 1;
+    int targetFrameRate = 0;
+    WallClock::time_point frameDue;
+} state;
+
+/// None unless the player can see it.
+SDL_Window* RealWindow() {
+    return state.videoMode == VideoMode::WINDOW ? GraphicsDevice::Current()->Window() : nullptr;
+}
+
+Resolution ToResolution(const SDL_DisplayMode& mode) {
+    return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE};
+}
+
+void ArrangeWindow(SDL_Window* window, int width, int height, ScreenMode mode) {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_RestoreWindow(window);
+    SDL_SetWindowSize(window, width, height);  // exclusive full screen picks the display mode nearest to this
+    const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window));
+    switch (mode) {
+        case ScreenMode::EXCLUSIVE_FULL_SCREEN: SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN); break;
+        case ScreenMode::FULL_SCREEN_WINDOW: SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP); break;
+        case ScreenMode::MAXIMIZED_WINDOW: SDL_MaximizeWindow(window); break;
+        case ScreenMode::WINDOWED: SDL_SetWindowPosition(window, centre, centre); break;
+    }
+}
+
+}  // namespace
+
+int Screen::Width() { return state.width; }
+int Screen::Height() { return state.height; }
+Vec2 Screen::Size() { return {static_cast<float>(state.width), static_cast<float>(state.height)}; }
+VideoMode Screen::Mode() { return state.videoMode; }
+
+Resolution Screen::CurrentResolution() {
+    SDL_DisplayMode mode;
+    if (RealWindow() && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(RealWindow()), &mode) == 0) {
+        return ToResolution(mode);
+    }
+    if (state.screenMode == ScreenMode::EXCLUSIVE_FULL_SCREEN) return {state.width, state.height, USUAL_REFRESH_RATE};
+    return *std::rbegin(IMAGINED_RESOLUTIONS);
+}
+
+std::vector<Resolution> Screen::Resolutions() {
+    if (!RealWindow()) return {std::begin(IMAGINED_RESOLUTIONS), std::end(IMAGINED_RESOLUTIONS)};
+    std::vector<Resolution> resolutions{CurrentResolution()};
+    const int display = SDL_GetWindowDisplayIndex(RealWindow());
+    for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) == 0) resolutions.push_back(ToResolution(mode));
+    }
+    std::ranges::sort(resolutions, {}, [](const Resolution& r) { return std::tie(r.width, r.height, r.refreshRate); });
+    resolutions.erase(std::unique(resolutions.begin(), resolutions.end()), resolutions.end());
+    return resolutions;
+}
+
+ScreenMode Screen::GetScreenMode() { return state.screenMode; }
+
+void Screen::SetScreenMode(ScreenMode mode) {
+    const Vec2 points = Size() / state.pixelsPerPoint;
+    SetResolution(static_cast<int>(points.x), static_cast<int>(points.y), mode);
+}
+
+void Screen::SetSize(int width, int height) { SetResolution(width, height, state.screenMode); }
+
+void Screen::SetResolution(int width, int height, ScreenMode mode) {
+    if (width <= 0 || height <= 0) return SetScreenMode(mode);
+    state.screenMode = mode;
+    if (RealWindow()) {
+        ArrangeWindow(RealWindow(), width, height, mode);
+        FollowWindowSize();
+    } else {
+        state.width = width;
+        state.height = height;
+    }
+}
+
+int Screen::VsyncCount() { return state.vsyncCount; }
+
+void Screen::SetVsyncCount(int count) {
+    state.vsyncCount = count;
+    if (RealWindow()) SDL_RenderSetVSync(GraphicsDevice::Current()->Output(), count > 0);
+}
+
+int Screen::TargetFrameRate() { return state.targetFrameRate; }
+void Screen::SetTargetFrameRate(int framesPerSecond) { state.targetFrameRate = framesPerSecond; }
+
+Vec2 Screen::WindowToScreen(Vec2 point) {
+    const Vec2 pixels = point * state.pixelsPerPoint;
+    return {pixels.x, state.height - pixels.y};
+}
+
+Vec2 Screen::ScreenToWindow(Vec2 position) {
+    return Vec2{position.x, state.height - position.y} / state.pixelsPerPoint;
+}
+
+void Screen::Open(VideoMode mode, int width, int height) {
+    Close();
+    if (mode != VideoMode::HEADLESS) GraphicsDevice::Open(mode, width, height);
+    state.videoMode = mode;
+    state.width = width;
+    state.height = height;
+    SetVsyncCount(state.vsyncCount);
+    FollowWindowSize();
+}
+
+void Screen::Close() {
+    GraphicsDevice::Close();
+    state = {};
+}
+
+void Screen::FollowWindowSize() {
+    if (!RealWindow()) return;
+    int width = 0, height = 0, pointsWide = 0, pointsHigh = 0;
+    SDL_GetRendererOutputSize(GraphicsDevice::Current()->Output(), &width, &height);
+    SDL_GetWindowSize(RealWindow(), &pointsWide, &pointsHigh);
+    if (std::min({width, height, pointsWide, pointsHigh}) <= 0) return;
+    state.width = width;
+    state.height = height;
+    state.pixelsPerPoint = Size() / Vec2{static_cast<float>(pointsWide), static_cast<float>(pointsHigh)};
+}
+
+bool Screen::IsMinimized() { return RealWindow() && (SDL_GetWindowFlags(RealWindow()) & SDL_WINDOW_MINIMIZED); }
+
+void Screen::WaitForFrameRateTarget() {
+    const int frameRate = IsMinimized() ? MINIMIZED_FRAME_RATE : state.targetFrameRate;
+    if (frameRate <= 0) return;
+    // Counting from when the last frame was due keeps the rate exact, however late sleeping wakes.
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / frameRate;
+    state.frameDue = std::max(state.frameDue + period, WallClock::now());
+    std::this_thread::sleep_until(state.frameDue);
+}
