@@ -12,5 +12,7 @@ inline constexpr std::string_view EFFECTS_VOLUME = "SFXVolume";
 /// error.
 void SetParameter(std::string_view name, float decibels);
 float GetParameter(std::string_view name);
+/// The same as a factor on the samples: 1 at 0 dB.
+float Gain(std::string_view name);
 
 }  // namespace AudioMixer

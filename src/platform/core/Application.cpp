@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Random.h"
@@ -51,6 +53,7 @@ Application::Application(ApplicationOptions options) {
     try {
         Service<ContentLibrary>().AddFolder(currentOptions.contentFolder);
         Rendering::Start(currentOptions);
+        AudioClip::AddAllToContent();
         // The systems that must exist from the start.
     } catch (...) {
         Shutdown();
@@ -105,7 +108,7 @@ void Application::Frame(float realSeconds) {
 
     Rendering::DrawFrame();
 
-    // Sound.
+    Service<AudioSystem>().Update(Time::UnscaledDelta());
 
     routines.Resume(RoutineScheduler::Phase::END_OF_FRAME);
     PhysicsWorld::EndFrame();

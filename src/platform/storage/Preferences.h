@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Small values that the game remembers between launches. They reach the disk on `Flush` and when the application ends.
-/// Reading a key that is absent, or that holds another kind of value, gives the fallback.
+/// Reading a key that is absent, or that holds another kind of value, gives the fallback. A damaged file is reported
+/// and ignored.
 namespace Preferences {
 
 bool HasKey(std::string_view key);
@@ -19,8 +20,5 @@ void SetString(std::string_view key, std::string_view value);
 
 /// Writes any changes. A failure is logged and the old file stays.
 void Flush();
-
-/// Forgets the values in memory and reads the file; a damaged one is reported and ignored. The application calls it.
-void Load();
 
 }  // namespace Preferences

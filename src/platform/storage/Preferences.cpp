@@ -1,0 +1,83 @@
+#include "platform/storage/Preferences.h"
+
+#include "platform/content/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Service.h"
+#include "platform/storage/NodeBytes.h"
+
+namespace {
+
+template <class V>
+using Table = std::map<std::string, V, std::less<>>;
+
+/// What the preferences file holds.
+struct Tables {
+    static void Describe(Fields<Tables>& fields) {
+        fields.Add("ints", &Tables::ints).Add("floats", &Tables::floats).Add("strings", &Tables::strings);
+    }
+    bool operator==(const Tables&) const = default;
+
+    Table<int> ints;
+    Table<float> floats;
+    Table<std::string> strings;
+};
+
+/// The preferences of the running application, read on first use and written at its end.
+class PreferenceFile {
+public:
+    PreferenceFile() {
+        try {
+            if (Files::Exists(_path)) _onDisk = Values::Read<Tables>(NodeBytes::Decode(Files::ReadAllBytes(_path)));
+        } catch (const std::runtime_error& failure) {
+            Log::Warning("The stored preferences could not be read, so the defaults apply. {}", failure.what());
+        }
+        current = _onDisk;
+    }
+    ~PreferenceFile() { Flush(); }
+
+    void Flush() {
+        if (current == _onDisk) return;
+        try {
+            Files::WriteAllBytes(_path, NodeBytes::Encode(Values::Store(current)));
+            _onDisk = current;
+        } catch (const FileError& failure) {
+            Log::Error("{}", failure.what());
+        }
+    }
+
+    Tables current;
+
+private:
+    Files::Path _path = Files::DataFolder() / "Preferences.data";
+    Tables _onDisk;
+};
+
+Tables& Current() { return Service<PreferenceFile>().current; }
+
+template <class V>
+V Lookup(const Table<V>& table, std::string_view key, V fallback) {
+    const auto found = table.find(key);
+    return found == table.end() ? fallback : found->second;
+}
+
+}  // namespace
+
+namespace Preferences {
+
+bool HasKey(std::string_view key) {
+    return Current().ints.contains(key) || Current().floats.contains(key) || Current().strings.contains(key);
+}
+
+int GetInt(std::string_view key, int fallback) { return Lookup(Current().ints, key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Lookup(Current().floats, key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Lookup(Current().strings, key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) { Current().ints[std::string(key)] = value; }
+void SetFloat(std::string_view key, float value) { Current().floats[std::string(key)] = value; }
+void SetString(std::string_view key, std::string_view value) { Current().strings[std::string(key)] = value; }
+
+void Flush() { Service<PreferenceFile>().Flush(); }
+
+}  // namespace Preferences
