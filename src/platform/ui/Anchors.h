@@ -6,7 +6,8 @@ class Node;
 struct LoadContext;
 
 /// Indices into a `Vec2`, for code that works the same way along either axis.
-enum Axis { X_AXIS, Y_AXIS };
+inline constexpr int X_AXIS = 0;
+inline constexpr int Y_AXIS = 1;
 
 /// Where a rectangle holds on to its parent's, in fractions from the bottom left. Where `min` and `max` differ, it
 /// stretches between them. In content: a name such as `top-left` or `fill`, `[x, y]` or `[minX, minY, maxX, maxY]`.

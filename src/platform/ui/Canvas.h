@@ -16,6 +16,8 @@ public:
     static void Describe(Fields<Canvas>& fields);
     /// Brings every canvas and layout up to date at once, as otherwise happens before the frame is drawn.
     static void LayOutNow();
+    /// The same, also for a tree that is switched off: gives a hidden tooltip its size.
+    static void LayOutNow(const SceneObject& tree);
 
     Space space = Space::SCREEN;
     Vec2 reference{1280, 720};
@@ -30,9 +32,10 @@ public:
 private:
     void OnActivated() override;
     void OnDeactivated() override;
-    void OnRehomed() override;
 
+    /// The canvas around this one, if any.
+    Ref<Canvas> Outer() const;
+    float PixelsPerUnit() const;
     void CoverView();
-
-    bool _nested = false;
+    Affine DrawnPlacement() const;
 };

@@ -20,4 +20,8 @@ public:
     bool interactable = true;
     /// When false, the pointer passes through to what lies behind.
     bool catchesPointer = true;
+
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value; }
+    void SetInteractable(bool value) { interactable = value; }
 };

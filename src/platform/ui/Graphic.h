@@ -19,6 +19,8 @@ public:
     float colorFactor = 0;
     Color effectColor;
 
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
     RectTransform& Rect() const;

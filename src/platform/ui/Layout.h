@@ -73,7 +73,7 @@ public:
     bool Sizes(const SceneObject& child, int axis) const override;
 
 protected:
-    explicit LineLayout(Axis along) : _along(along), _across(1 - along) {}
+    explicit LineLayout(int along) : _along(along), _across(1 - along) {}
 
 private:
     void Arrange(const Bounds& area) override;

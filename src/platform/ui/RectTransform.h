@@ -41,8 +41,8 @@ public:
     /// The upright box around the rectangle in the world.
     Bounds WorldArea() const;
     bool ContainsWorldPoint(Vec2 point) const;
-    /// Covers `area` of the parent's `Area`, anchored at its top left corner. This is how layouts place children.
-    void Cover(const Bounds& area);
+    /// Covers a part of the parent's `Area`, anchored at its top left corner. This is how layouts place children.
+    void Cover(Vec2 bottomLeft, Vec2 size);
 
     /// Null when the parent has no rectangle; the anchors then lie at the parent's position.
     RectTransform* ParentRect() const;

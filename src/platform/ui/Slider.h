@@ -3,7 +3,7 @@
 #include "platform/content/Call.h"
 #include "platform/ui/Selectable.h"
 
-/// A value between two limits, set by pressing, dragging or the keys. With `interactable`, `feedback` off and no
+/// A value between two limits, set by pressing, dragging or the keys. With `interactable` and `feedback` off and no
 /// handle it is a plain bar. The fill and the handle move within their parents' rectangles.
 class Slider : public Selectable, public DragListener {
 public:

@@ -5,12 +5,12 @@
 
 class Graphic;
 
-/// Lets at most one of the toggles that name it be on.
+/// Lets at most one of the toggles that name it be on. They lie in one tree.
 class ToggleGroup final : public Component {
 public:
     static void Describe(Fields<ToggleGroup>& fields);
 
-    /// Whether the one that is on can be switched off.
+    /// Whether the player can switch off the one that is on.
     bool allowNone = false;
 };
 
@@ -37,7 +37,7 @@ private:
     void Flip();
     void Set(bool on, bool notify);
     void ShowState();
-    std::vector<Ref<Toggle>> OthersOnInGroup() const;
+    std::vector<Ref<Toggle>> OthersInGroup() const;
 
     bool _isOn = false;
     Ref<Graphic> _onGraphic;
