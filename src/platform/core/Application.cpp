@@ -19,6 +19,7 @@
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Interface.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void Application::Frame(float realSeconds) {
 
     AnimationSystem::ReleaseRoots();
     Input::Update();
+    Interface::RouteInput();
 
     lifecycle.RunFirstRuns();
     while (Time::NextStep()) StepPhysics();
@@ -104,7 +106,7 @@ void Application::Frame(float realSeconds) {
     AnimationSystem::CatchUp();
     PhysicsWorld::Interpolate();
 
-    // Layout.
+    Interface::FinishFrame();
 
     Rendering::DrawFrame();
 

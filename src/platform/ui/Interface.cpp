@@ -41,7 +41,7 @@ std::optional<Vec2> PressPoint(const SceneObject& object) {
     if (area.Size().x < 1 || area.Size().y < 1) return std::nullopt;
 
     const auto control = object.Get<Selectable>();
-    for (const Vec2 fraction : TRIED_POINTS) {
+    for (const Vec2& fraction : TRIED_POINTS) {
         const Vec2 point = area.min + area.Size() * fraction;
         const auto hit = ObjectAt(point);
         if (hit && hit->IsWithin(object) && (!control || hit->GetInParents<Selectable>() == control)) return point;

@@ -24,7 +24,7 @@ std::vector<int> TreePlace(const SceneObject& object) {
 }
 
 auto DrawingOrder(const Canvas& canvas) {
-    return std::tuple(canvas.IsScreenSpace(), canvas.sortingLayer.Index(), canvas.sortingOrder,
+    return std::tuple(canvas.IsScreenSpace(), canvas.sortingLayer, canvas.sortingOrder,
                       -canvas.Object().Position().z, TreePlace(canvas.Object()));
 }
 
