@@ -1,0 +1,17 @@
+#pragma once
+
+#include "run/deck/DeckManager.h"
+#include "run/saving/SaveObjectData.h"
+
+/// The run's deck as it is saved: by the names of the orbs' templates.
+class DeckManager::DeckManagerSaveData : public RunSaveData {
+public:
+    static constexpr const char* KEY = "DeckManager";
+
+    static void Describe(Fields<DeckManagerSaveData>& fields);
+    std::string Name() const override { return KEY; }
+
+    std::vector<std::string> PrefabNames;
+    std::vector<std::string> StartingOrbs;
+    Nubbin::ClassSystem::Class Class{};
+};

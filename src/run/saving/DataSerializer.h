@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SaveObjectData;
+
+namespace ToolBox::Serialization {
+
+/// The two save stores. Each is a dictionary of records in memory, and goes to its file, whole, only when asked.
+class DataSerializer {
+public:
+    /// The profile, and the run in progress.
+    enum class SaveType { BASE = 0, RUN = 1 };
+    using Record = std::shared_ptr<const SaveObjectData>;
+    using Store = std::map<std::string, Record>;
+
+    DataSerializer() = delete;
+
+    /// Keeps a copy of the record.
+    static void Save(const std::string& key, const SaveObjectData& record, SaveType type);
+    /// Null when the key is absent or holds another kind of record.
+    template <class T = SaveObjectData>
+    static std::shared_ptr<const T> Load(const std::string& key, SaveType type) {
+        return std::dynamic_pointer_cast<const T>(Find(key, type));
+    }
+    static bool HasKey(const std::string& key, SaveType type);
+    static void DeleteKey(const std::string& key, SaveType type);
+    static void DeleteAll(SaveType type);
+    static std::vector<Record> FetchAllData(SaveType type);
+    static Store& GetData(SaveType type);
+
+    /// Reads both files of the first profile.
+    static void Setup();
+    static void ChangeProfile(int profileIndex);
+    /// A failure is logged, and leaves the old file as it was.
+    static void SaveFile(SaveType type);
+    /// A damaged file is moved aside and the store starts empty.
+    static void LoadFile(SaveType type);
+    static void BackupBaseFile();
+    static std::filesystem::path GetFilePath(int profileIndex, SaveType type);
+
+private:
+    static Record Find(const std::string& key, SaveType type);
+};
+
+}  // namespace ToolBox::Serialization

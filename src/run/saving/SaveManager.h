@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "run/saving/SaveObjectData.h"
+
+/// Checks the version of the saves, and deletes the run when asked. Every scene in which a run can end holds one.
+class SaveManager : public Component {
+public:
+    static constexpr int VersionMajor = 1;
+    static constexpr int VersionMinor = 0;
+    static constexpr const char* SaveVersionKey = "SAVE_VERSION";
+
+    /// The version of the game's saves that wrote a file.
+    class SaveVersion : public SaveObjectData {
+    public:
+        explicit SaveVersion(int major = 0, int minor = 0)
+            : SaveObjectData(false, SaveType::BASE), MajorVersion(major), MinorVersion(minor) {}
+
+        static void Describe(Fields<SaveVersion>& fields);
+        std::string Name() const override { return SaveVersionKey; }
+
+        int MajorVersion;
+        int MinorVersion;
+    };
+
+    /// Remembers that a file could not be read, until a menu has told the player.
+    class SaveFileCorruptionDetector : public Entity {
+    public:
+        static Ref<SaveFileCorruptionDetector> Instance();
+
+        bool SaveFileHasBeenCorrupted = false;
+    };
+
+    static inline Event<> OnSaveRequested;
+    static inline Event<> OnLoadRequested;
+    static inline Event<> OnDeleteRequested;
+
+    /// The scene's manager, made if there is none.
+    static Ref<SaveManager> Instance();
+
+    static void RequestSave() { OnSaveRequested(); }
+    static void RequestLoad() { OnLoadRequested(); }
+    static void RequestDelete() { OnDeleteRequested(); }
+    static void SaveBase();
+    static void SaveRun();
+
+    bool HasRunSaveData() const;
+    void DeleteRunData();
+
+private:
+    void OnCreated() override;
+    void OnActivated() override;
+    void CheckSaveVersion();
+    static void SaveCurrentVersion();
+
+    static inline Ref<SaveManager> _instance;
+};
+
+namespace Saving {
+
+/// Ends the saved run as soon as its scene starts.
+class DeleteSaveOnStart : public Component {
+    void OnFirstRun() override { SaveManager::RequestDelete(); }
+};
+
+}  // namespace Saving
