@@ -9,6 +9,15 @@ using Surface = GraphicsDevice::Surface;
 
 SDL_Texture* TargetFor(Surface surface) { return GraphicsDevice::Current()->Target(surface); }
 
+Bounds AreaOf(std::span<const SDL_Vertex> vertices) {
+    Bounds area{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const SDL_Vertex& vertex : vertices) {
+        const Vec2 point(vertex.position.x, vertex.position.y);
+        area = {glm::min(area.min, point), glm::max(area.max, point)};
+    }
+    return area;
+}
+
 }  // namespace
 
 Batch::Batch(SDL_Texture* target, Color background) : _output(GraphicsDevice::Current()->Output()), _target(target) {
@@ -16,16 +25,25 @@ Batch::Batch(SDL_Texture* target, Color background) : _output(GraphicsDevice::Cu
     SwitchTo(target, background.WithAlpha(1));
 }
 
-std::span<SDL_Vertex> Batch::Append(std::shared_ptr<DeviceTexture> texture, size_t vertexCount,
-                                    std::span<const int> indices) {
-    if (texture != _texture) {
-        Flush();
-        _texture = std::move(texture);
-    }
-    const size_t first = _vertices.size();
-    for (int index : indices) _indices.push_back(static_cast<int>(first) + index);
-    _vertices.resize(first + vertexCount);
-    return std::span(_vertices).subspan(first);
+void Batch::Append(const std::shared_ptr<DeviceTexture>& texture, std::span<const SDL_Vertex> vertices,
+                   std::span<const int> indices) {
+    if (vertices.empty()) return;
+    const Bounds area = AreaOf(vertices);
+    Run& run = RunFor(texture, area);
+    for (int index : indices) run.indices.push_back(static_cast<int>(run.vertices.size()) + index);
+    run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
+    run.covered.push_back(area);
+}
+
+/// A drawing may slip under the upper run only where that covers nothing.
+Batch::Run& Batch::RunFor(const std::shared_ptr<DeviceTexture>& texture, const Bounds& area) {
+    if (texture == _above.texture) return _above;
+    const auto overlaps = [&](const Bounds& covered) { return covered.Overlaps(area); };
+    if (texture == _below.texture && std::ranges::none_of(_above.covered, overlaps)) return _below;
+    Draw(_below);
+    std::swap(_below, _above);
+    _above.texture = texture;
+    return _above;
 }
 
 void Batch::SetClip(const std::optional<Bounds>& clip) {
@@ -44,13 +62,19 @@ void Batch::SetClip(const std::optional<Bounds>& clip) {
 }
 
 void Batch::Flush() {
-    if (!_indices.empty()) {
-        SDL_RenderGeometry(_output, _texture ? _texture->handle : nullptr, _vertices.data(),
-                           static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
+    Draw(_below);
+    Draw(_above);
+}
+
+void Batch::Draw(Run& run) {
+    if (!run.indices.empty()) {
+        SDL_RenderGeometry(_output, run.texture ? run.texture->handle : nullptr, run.vertices.data(),
+                           static_cast<int>(run.vertices.size()), run.indices.data(), static_cast<int>(run.indices.size()));
         ++_drawCalls;
     }
-    _vertices.clear();
-    _indices.clear();
+    run.vertices.clear();
+    run.indices.clear();
+    run.covered.clear();
 }
 
 void Batch::BeginMaskedContent() { SwitchTo(TargetFor(Surface::MASKED_CONTENT), Color::CLEAR); }

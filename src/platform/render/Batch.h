@@ -9,17 +9,17 @@
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
-/// Gathers triangles for as long as texture and clip stay the same, and hands them to the device in one draw call.
+/// Gathers triangles by texture for as long as the clip stays the same, and hands each run to the device in one draw
+/// call. Two runs are open at a time, so that pictures and their labels, drawn by turns, do not cost a call each.
 /// Private to the drawing code.
 class Batch {
 public:
     /// Starts a picture in `target`, or in the window when that is null.
     Batch(SDL_Texture* target, Color background);
 
-    /// Makes room for `vertexCount` vertices, which the caller fills with pixels from the top left and premultiplied
-    /// colours. With no texture they are plain colour.
-    std::span<SDL_Vertex> Append(std::shared_ptr<DeviceTexture> texture, size_t vertexCount,
-                                 std::span<const int> indices);
+    /// The vertices are in pixels from the top left, with premultiplied colours. With no texture they are plain colour.
+    void Append(const std::shared_ptr<DeviceTexture>& texture, std::span<const SDL_Vertex> vertices,
+                std::span<const int> indices);
     void SetClip(const std::optional<Bounds>& clip);
     void Flush();
 
@@ -31,14 +31,23 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    /// The triangles of one draw call.
+    struct Run {
+        std::shared_ptr<DeviceTexture> texture;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Bounds> covered;
+    };
+
+    Run& RunFor(const std::shared_ptr<DeviceTexture>& texture, const Bounds& area);
+    void Draw(Run& run);
     void SwitchTo(SDL_Texture* target, std::optional<Color> clearWith = {});
     void Overlay(SDL_Texture* layer, SDL_BlendMode blend);
 
     SDL_Renderer* _output;
     SDL_Texture* _target;
-    std::shared_ptr<DeviceTexture> _texture;
-    std::vector<SDL_Vertex> _vertices;
-    std::vector<int> _indices;
+    Run _below;
+    Run _above;
     int _drawCalls = 0;
 };
 

@@ -225,16 +225,19 @@ void Painter::Submit(const Texture* texture, const Bounds& texels, std::span<con
         {Tone::NATURAL, (1 - filled) * (1 - grey)}, {Tone::GREY, (1 - filled) * grey}, {Tone::SILHOUETTE, filled}};
     const float screenHeight = Screen::Size().y;
 
+    static std::vector<SDL_Vertex> shaded;  // kept, to spare an allocation for each sprite
+    shaded.resize(vertices.size());
     bool covers = !_effects.additive;  // only the first pass hides what is behind
     for (const Pass& pass : passes) {
         if (pass.share <= 0) continue;
         const std::shared_ptr<DeviceTexture> upload = texture ? texture->Upload(pass.tone) : nullptr;
         const Vec2 textureSize = upload ? Vec2(upload->width, upload->height) : Vec2(1);
-        std::ranges::transform(vertices, _batch.Append(upload, vertices.size(), indices).begin(), [&](const Vertex& v) {
+        std::ranges::transform(vertices, shaded.begin(), [&](const Vertex& v) {
             const Vec2 pixel = _toScreen.Point(v.position);
             const Vec2 uv = glm::clamp((texels.min + texels.Size() * v.uv) / textureSize, 0.0f, 1.0f);
             return SDL_Vertex{{pixel.x, screenHeight - pixel.y}, Shade(v.color, pass, _effects, covers), {uv.x, uv.y}};
         });
+        _batch.Append(upload, shaded, indices);
         covers = false;
     }
 }
