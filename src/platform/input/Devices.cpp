@@ -103,10 +103,6 @@ bool Devices::TakeMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 bool Devices::TakeFinger(const SDL_TouchFingerEvent& event) {
-    // A laptop's touch pad reports fingers too, but they are not on the screen.
-    if (event.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) {
-        return true;
-    }
     if (pointerChanged) return false;
     if (event.type == SDL_FINGERDOWN) {
         if (fingers.empty()) _leadingFinger = event.fingerId;

@@ -7,6 +7,17 @@
 #include "platform/core/Log.h"
 #include "platform/core/Service.h"
 
+namespace {
+
+/// A laptop's touch pad reports fingers too, but they are not on the screen.
+bool IsFingerOffScreen(const SDL_Event& event) {
+    if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;
+    const SDL_TouchID device = event.tfinger.touchId;
+    return device == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(device) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
+}  // namespace
+
 InputState& InputState::Get() { return Service<InputState>(); }
 
 InputState::InputState()
@@ -67,7 +78,7 @@ void InputState::PollSystem() {
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
             SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         }
-        waiting.push_back(event);
+        if (!IsFingerOffScreen(event)) waiting.push_back(event);
     }
 }
 
