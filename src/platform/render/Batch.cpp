@@ -69,7 +69,8 @@ void Batch::Flush() {
 void Batch::Draw(Run& run) {
     if (!run.indices.empty()) {
         SDL_RenderGeometry(_output, run.texture ? run.texture->handle : nullptr, run.vertices.data(),
-                           static_cast<int>(run.vertices.size()), run.indices.data(), static_cast<int>(run.indices.size()));
+                           static_cast<int>(run.vertices.size()), run.indices.data(),
+                           static_cast<int>(run.indices.size()));
         ++_drawCalls;
     }
     run.vertices.clear();

@@ -14,7 +14,10 @@ protected:
         std::string trace;
         for (int i = 0; i < frames; ++i) {
             Step();
-            trace += Input::WasPressed(action) ? 'P' : Input::IsHeld(action) ? 'H' : Input::WasReleased(action) ? 'R' : '.';
+            trace += Input::WasPressed(action)    ? 'P'
+                     : Input::IsHeld(action)      ? 'H'
+                     : Input::WasReleased(action) ? 'R'
+                                                  : '.';
         }
         return trace;
     }

@@ -36,7 +36,8 @@ struct Ear : Component, ContactListener {
 class PhysicsTest : public GameTest {
 protected:
     Ref<Body> Ball(Vec2 position, Vec2 velocity, float gravityScale = 0) {
-        const auto ball = Place("Ball: { components: { Body: {}, CircleCollider: { radius: 0.25, material: { bounciness: 0.8 } } } }");
+        const auto ball = Place(
+            "Ball: { components: { Body: {}, CircleCollider: { radius: 0.25, material: { bounciness: 0.8 } } } }");
         ball->SetPosition(position);
         const auto body = ball->Get<Body>();
         body->velocity = velocity;
@@ -99,7 +100,7 @@ TEST_F(PhysicsTest, ARestingBodyBeginsOneTouchWhichEndsWithALayerChange) {
 }
 
 TEST_F(PhysicsTest, AtSpeedFiftyNothingIsPassedUnnoticed) {
-    const auto obstacle = Place(R"(
+    Place(R"(
         Things:
           children:
             Gate: { position: [3, 0], components: { CircleCollider: { radius: 0.05, isTrigger: true } } }
