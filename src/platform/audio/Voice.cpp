@@ -10,10 +10,7 @@ constexpr int BUFFERS_AHEAD = 10;
 
 }  // namespace
 
-Voice::Voice(const std::filesystem::path& file) : _file(file) {
-    alGenSources(1, &_source);
-    alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // stereo music reaches the speakers as it was mixed
-}
+Voice::Voice(const std::filesystem::path& file) : _file(file) { alGenSources(1, &_source); }
 
 Voice::~Voice() {
     alSourceStop(_source);
