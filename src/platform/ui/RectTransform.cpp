@@ -40,7 +40,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 Vec2 RectTransform::Size() const {
-    if (_anchors.min == _anchors.max) return _size;
+    if (_anchors.min == _anchors.max || !ParentRect()) return _size;
     const Vec2 span = AnchorArea().Size();
     return {_anchors.Stretches(X_AXIS) ? span.x : _size.x, _anchors.Stretches(Y_AXIS) ? span.y : _size.y};
 }
@@ -49,7 +49,7 @@ void RectTransform::SetSize(Vec2 size) {
     AbsorbMove();
     const Vec2 growth = size - Size();
     for (const int axis : {X_AXIS, Y_AXIS}) {
-        if (!_anchors.Stretches(axis)) {
+        if (!_anchors.Stretches(axis) || !ParentRect()) {
             _size[axis] = size[axis];
         } else if (std::abs(growth[axis]) >= LEAST_STRETCH) {
             _inset.low[axis] -= growth[axis] * Pivot()[axis];

@@ -11,6 +11,7 @@ using LayoutTest = InterfaceFixture;
 
 TEST_F(LayoutTest, AnchorsHoldTheirEdgesOnEveryShapeOfScreen) {
     Show(R"(Corner: { rect: { anchor: top-left, at: [10, -20], size: [200, 50] } },
+            Inner: { base: ScreenCanvas },
             Frame: { rect: { anchor: fill, inset: [10, 20, 30, 40] },
                      children: { Foot: { rect: { anchor: fill-bottom, size: [0, 60] } } } })");
 
@@ -19,6 +20,7 @@ TEST_F(LayoutTest, AnchorsHoldTheirEdgesOnEveryShapeOfScreen) {
         Screen::SetSize(width, height);
         Step();
         EXPECT_THAT(AreaOf("Corner").min, IsAt(10 * scale, height - 70 * scale));
+        EXPECT_THAT(AreaOf("Inner").max, IsAt(width, height));
         EXPECT_THAT(AreaOf("Foot").min, IsAt(10 * scale, 40 * scale));
         EXPECT_THAT(AreaOf("Foot").max, IsAt(width - 30 * scale, 100 * scale));
     }
