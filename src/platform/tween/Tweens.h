@@ -50,7 +50,7 @@ Ref<Tween> Start(Ref<Entity> target, Getter get, Setter set, TweenValue to, floa
 /// Any float, vector or colour of `target` (a handle or `this`), by a getter and a setter that are its methods or
 /// lambdas:
 ///
-///     Tweens::Value(group, &Group::Alpha, &Group::SetAlpha, 0.0f, 0.35f);
+///     Tweens::Value(label, &Text::Size, &Text::SetSize, 40.0f, 0.35f);
 template <class Target, class Get, class Set>
 Ref<Tween> Value(const Target& target, Get get, Set set, TweenValue to, float seconds) {
     auto* entity = &*target;
@@ -76,22 +76,29 @@ Ref<Tween> Value(const Target& target, Get get, Set set, TweenValue to, float se
 /// Hands `show` a number that runs from `from` to `to`: for counters and the like.
 Ref<Tween> Between(Ref<Entity> target, float from, float to, float seconds, std::function<void(float)> show);
 
-/// For anything with `GetColor` and `SetColor`.
-template <class Target>
-Ref<Tween> Tint(const Target& target, Color to, float seconds) {
-    auto* painted = &*target;
-    return Value(
-        painted, [painted] { return painted->GetColor(); }, [painted](Color color) { painted->SetColor(color); }, to,
-        seconds);
+/// A float, vector or colour field of `target`: `Tweens::Field(icon, &Graphic::colorFactor, 0.0f, 0.2f)`.
+template <class Target, class V, class Owner>
+Ref<Tween> Field(const Target& target, V Owner::*member, TweenValue to, float seconds) {
+    V* field = &((*target).*member);
+    return Value(target, [field] { return *field; }, [field](V value) { *field = value; }, to, seconds);
 }
 
-/// The alpha alone, of anything with `GetColor` and `SetColor`.
+/// For anything with a `color`.
 template <class Target>
-Ref<Tween> Fade(const Target& target, float alpha, float seconds) {
-    auto* painted = &*target;
-    return Value(
-        painted, [painted] { return painted->GetColor().a; },
-        [painted](float value) { painted->SetColor(painted->GetColor().WithAlpha(value)); }, alpha, seconds);
+Ref<Tween> Tint(const Target& target, Color to, float seconds) {
+    return Field(target, &std::remove_cvref_t<decltype(*target)>::color, to, seconds);
+}
+
+/// The alpha alone, of anything with a `color` or an `alpha`.
+template <class Target>
+Ref<Tween> Fade(const Target& target, float to, float seconds) {
+    float* alpha = nullptr;
+    if constexpr (requires { target->color; }) {
+        alpha = &target->color.a;
+    } else {
+        alpha = &target->alpha;
+    }
+    return Value(target, [alpha] { return *alpha; }, [alpha](float value) { *alpha = value; }, to, seconds);
 }
 
 /// Stops, where they stand and without completing them, the tweens of a target and the sequences that hold any; given a

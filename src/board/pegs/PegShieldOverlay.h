@@ -1,0 +1,29 @@
+#pragma once
+
+#include "board/prediction/Dummiables.h"
+
+namespace Battle::PegBehaviour {
+
+/// The shield over a peg, which absorbs activations until it breaks.
+class PegShieldOverlay : public Pachinko::Obstacles::DisableFromPrediction {
+public:
+    static inline Event<> OnShieldPegDestroyed;
+
+    static void Describe(Fields<PegShieldOverlay>& fields);
+
+    /// Counts one activation; true when it was absorbed.
+    bool TestShieldedOnActivated();
+    void BreakShieldPegImmediately();
+    void UpdateVisuals();
+    void UpdateAlpha(float alpha);
+
+    int hitCount = 0;
+    int hitLimit = 4;
+    /// An enemy that feeds on shields takes only those that nobody has claimed.
+    bool isClaimed = false;
+
+private:
+    void OnActivated() override { UpdateVisuals(); }
+};
+
+}  // namespace Battle::PegBehaviour
