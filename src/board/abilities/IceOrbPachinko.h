@@ -1,0 +1,13 @@
+#pragma once
+
+#include "board/abilities/PierceBehavior.h"
+
+class Sprite;
+
+/// Pierces until its first standing peg, and is an ordinary orb from then on.
+class IceOrbPachinko : public PierceBehavior {
+public:
+    static void Describe(Fields<IceOrbPachinko>& fields);
+
+    Ref<Sprite> pierceSprite;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Relics {
+class RelicManager;
+}
+
+namespace Battle::Pachinko {
+
+/// The orb is drawn several times in a row.
+class PersistentOrb : public Component {
+public:
+    static void Describe(Fields<PersistentOrb>& fields);
+
+    /// The draws after the first, with what relics add.
+    int modifiedPersistLevel() const;
+    bool shouldPersist() const { return remainingPersistence > 0; }
+    void ResetPersistenceLevel();
+    void DecreasePersistenceLevel() { --remainingPersistence; }
+
+    int basePersistLevel = 1;
+    int remainingPersistence = 0;
+
+private:
+    Ref<Relics::RelicManager> _relicManager;
+};
+
+}  // namespace Battle::Pachinko

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board/ContactOrder.h"
+#include "platform/physics/ContactListener.h"
+
+namespace Battle::Pachinko::BallBehaviours {
+
+/// Puts each peg that the orb touches back up, popped ones too.
+class ResetPegOnCollision : public Component, public ContactListener {
+public:
+    static void Describe(Fields<ResetPegOnCollision>& fields);
+
+    int buffAmount = 0;
+
+private:
+    int ContactRank() const override { return ContactOrder::PEG_RESETTER; }
+    void OnCollisionBegan(const Collision& collision) override;
+    void OnTriggerEntered(Collider& other) override;
+};
+
+/// Lets the orb score on the popped pegs that it passes through.
+class MorbidPachinkoBehaviour : public Component {
+private:
+    void OnFirstRun() override;
+};
+
+}  // namespace Battle::Pachinko::BallBehaviours
