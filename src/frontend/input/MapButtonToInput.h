@@ -12,6 +12,10 @@ public:
     void Submit();
     void SelectControl();
 
+    /// The action that works the control, and which way to push it.
+    const std::string& Action() const { return _inputAction; }
+    float Direction() const { return _isAxisNegative ? -1.0f : 1.0f; }
+
 private:
     void OnActivated() override;
     void OnUpdate() override;
