@@ -3,7 +3,6 @@
 #include "platform/content/Asset.h"
 #include "run/data/Class.h"
 
-class OrbPool;
 class SceneObject;
 namespace Relics {
 class Relic;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/scene/Component.h"
 
 class Text;

@@ -117,6 +117,8 @@ public:
     Ref<Relic> GetRelicForEffect(RelicEffect effect) const;
     /// Looks in the class's pools, and takes what it finds out of `effects`.
     RelicList GetRelicsForEffects(std::vector<RelicEffect>& effects) const;
+    /// None for a class that has no loadout.
+    Ref<Nubbin::ClassSystem::ClassLoadoutData> LoadoutOf(Nubbin::ClassSystem::Class wanted) const;
     Ref<RelicSet> GlobalRelics() const { return _globalRelics; }
 
     void SaveRelicData() const;
@@ -137,7 +139,6 @@ private:
     static bool SpendUse(Ref<Relic> relic, Counts& remaining, int fullUses);
     void ShowEnabled(RelicEffect effect, bool enabled) const;
 
-    Ref<Nubbin::ClassSystem::ClassLoadoutData> SelectedLoadout() const;
     RelicList& PoolOf(RelicRarity rarity);
     void AddClassSpecificRelicsToPools(Ref<Nubbin::ClassSystem::ClassLoadoutData> loadout);
     static void AddRelicOverridesToPool(Ref<RelicSet> overrides, RelicList& pool);
@@ -146,6 +147,7 @@ private:
 
     RelicList RelicsKnownToClass() const;
     void LoadRelicFromSaveFile(Ref<Relic> relic);
+    void RestoreOffers(const RelicManagerSaveData& record, const RelicList& known);
     void RestoreCounter(RelicEffect effect, int count);
 
     Ref<DeckManager> _deckManager;

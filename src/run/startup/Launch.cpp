@@ -1,5 +1,9 @@
 #include "run/startup/Launch.h"
 
 #include "platform/scene/Scene.h"
+#include "run/saving/DataSerializer.h"
 
-void LaunchGame() { Scenes::Load(0); }
+void LaunchGame() {
+    ToolBox::Serialization::DataSerializer::Setup();
+    Scenes::Load(0);
+}

@@ -1,0 +1,16 @@
+#include "run/saving/CorruptionNotice.h"
+
+#include "hud/pause/ModalPanel.h"
+#include "platform/text/Strings.h"
+#include "run/saving/SaveManager.h"
+
+void Saving::ShowCorruptionNotice(Ref<ModalPanel> panel) {
+    const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
+    if (!std::exchange(detector->SaveFileHasBeenCorrupted, false)) return;
+    if (panel) {
+        panel->Notify(Strings::Translate("Menu/save_data_corrupted"));
+    } else {
+        Log::Warning(
+            "Save data was corrupted. The previous save data was backed up and a new save file will be created.");
+    }
+}

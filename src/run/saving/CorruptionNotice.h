@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+class ModalPanel;
+
+namespace Saving {
+
+/// Tells the player, once, that a save could not be read. Without a panel it goes to the log.
+void ShowCorruptionNotice(Ref<ModalPanel> panel);
+
+}  // namespace Saving
