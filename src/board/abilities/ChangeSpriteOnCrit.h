@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "board/abilities/OrbAbility.h"
 
 class Sprite;
 
 namespace Battle::Pachinko::BallBehaviours {
 
 /// Swaps the orb's picture at the first critical hit of its shot.
-class ChangeSpriteOnCrit : public Component {
+class ChangeSpriteOnCrit : public OrbAbility {
 public:
     static void Describe(Fields<ChangeSpriteOnCrit>& fields);
 
@@ -15,6 +15,14 @@ public:
     bool startsDull = false;
     Ref<Sprite> originalSprite;
     Ref<Sprite> dullSprite;
+
+private:
+    void OnActivated() override;
+    void OnFirstRun() override;
+    void HandleCrit();
+    void ShowDull(bool dull) const;
+
+    bool _hasCrit = false;
 };
 
 }  // namespace Battle::Pachinko::BallBehaviours

@@ -10,4 +10,11 @@ public:
     static void Describe(Fields<IceOrbPachinko>& fields);
 
     Ref<Sprite> pierceSprite;
+
+private:
+    void OnActivated() override;
+    void HandleCriticalHit() override;
+    void ShowIce(bool frozen) const;
+
+    Ref<Sprite> _originalSprite;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/abilities/OrbAbility.h"
 #include "board/pegs/Peg.h"
 
 // Abilities that a peg or a slot consults while it handles a contact.
@@ -7,7 +8,7 @@
 namespace Battle::Pachinko {
 
 /// Slimes every so many of the pegs that the orb hits.
-class PachinkoPegSlimer : public Component {
+class PachinkoPegSlimer : public OrbAbility {
 public:
     static void Describe(Fields<PachinkoPegSlimer>& fields);
 
@@ -17,7 +18,9 @@ public:
     Peg::SlimeType slimeType = Peg::SlimeType::None;
 
 private:
-    int _currentHits = 0;
+    void OnLoaded() override;
+
+    EveryNth _currentHits;
 };
 
 }  // namespace Battle::Pachinko
@@ -25,7 +28,7 @@ private:
 namespace Battle::Pachinko::BallBehaviours {
 
 /// Shields every so many of the regular pegs that the orb hits.
-class CreateShieldPegsOnPegHits : public Component {
+class CreateShieldPegsOnPegHits : public OrbAbility {
 public:
     static void Describe(Fields<CreateShieldPegsOnPegHits>& fields);
 
@@ -34,11 +37,13 @@ public:
     int hitsUntilShieldPeg = 5;
 
 private:
-    int _currentHits = 0;
+    void OnLoaded() override;
+
+    EveryNth _currentHits;
 };
 
 /// Slots send the orb back to the top, a limited number of times.
-class TeleportToTop : public Component {
+class TeleportToTop : public OrbAbility {
 public:
     static void Describe(Fields<TeleportToTop>& fields);
 
@@ -48,6 +53,8 @@ public:
     int teleportLimit = 1;
 
 private:
+    void OnLoaded() override;
+
     int _teleportCount = 0;
 };
 

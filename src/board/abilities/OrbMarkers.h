@@ -1,15 +1,19 @@
 #pragma once
 
+#include "board/abilities/OrbAbility.h"
 #include "board/pegs/Peg.h"
 
 // Abilities without behaviour of their own: the pegs, the deck and the battle ask whether an orb carries one.
 
 /// The orb splits in two at each of its first peg hits.
-class Multiball : public Component {
+class Multiball : public OrbAbility {
 public:
     static void Describe(Fields<Multiball>& fields);
 
     int multiballLevel = 2;
+
+private:
+    void OnLoaded() override;
 };
 
 namespace Battle::Pachinko {
@@ -18,11 +22,14 @@ namespace Battle::Pachinko {
 class EggPachinko : public Component {};
 
 /// Each peg hit is worth further activations, and a bomb goes off at once.
-class Multihit : public Component {
+class Multihit : public OrbAbility {
 public:
     static void Describe(Fields<Multihit>& fields);
 
     int multihitLevel = 2;
+
+private:
+    void OnLoaded() override;
 };
 
 }  // namespace Battle::Pachinko
@@ -44,11 +51,14 @@ public:
 };
 
 /// Each peg that the orb touches deals more damage from then on.
-class PachinkoBuff : public Component {
+class PachinkoBuff : public OrbAbility {
 public:
     static void Describe(Fields<PachinkoBuff>& fields);
 
     int buffAmount = 1;
+
+private:
+    void OnLoaded() override;
 };
 
 /// At each shuffle the orb becomes a copy of another orb of the deck.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "board/abilities/OrbAbility.h"
 
 namespace Relics {
 class RelicManager;
@@ -9,7 +9,7 @@ class RelicManager;
 namespace Battle::Pachinko {
 
 /// The orb is drawn several times in a row.
-class PersistentOrb : public Component {
+class PersistentOrb : public OrbAbility {
 public:
     static void Describe(Fields<PersistentOrb>& fields);
 
@@ -23,6 +23,8 @@ public:
     int remainingPersistence = 0;
 
 private:
+    void OnLoaded() override;
+
     Ref<Relics::RelicManager> _relicManager;
 };
 

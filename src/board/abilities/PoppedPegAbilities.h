@@ -1,21 +1,24 @@
 #pragma once
 
 #include "board/ContactOrder.h"
+#include "board/abilities/OrbAbility.h"
 #include "platform/physics/ContactListener.h"
 
 namespace Battle::Pachinko::BallBehaviours {
 
 /// Puts each peg that the orb touches back up, popped ones too.
-class ResetPegOnCollision : public Component, public ContactListener {
+class ResetPegOnCollision : public OrbAbility, public ContactListener {
 public:
     static void Describe(Fields<ResetPegOnCollision>& fields);
 
     int buffAmount = 0;
 
 private:
+    void OnLoaded() override;
     int ContactRank() const override { return ContactOrder::PEG_RESETTER; }
     void OnCollisionBegan(const Collision& collision) override;
     void OnTriggerEntered(Collider& other) override;
+    void Revive(Peg& peg) const;
 };
 
 /// Lets the orb score on the popped pegs that it passes through.

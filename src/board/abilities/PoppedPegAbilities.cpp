@@ -1,0 +1,53 @@
+#include "board/abilities/PoppedPegAbilities.h"
+
+#include "battle/flow/BattleController.h"
+#include "board/orbs/PachinkoBall.h"
+#include "board/pegs/LongPeg.h"
+#include "board/pegs/SlimeOnlyPeg.h"
+#include "common/LocParamKeys.h"
+
+namespace Battle::Pachinko::BallBehaviours {
+
+void ResetPegOnCollision::Describe(Fields<ResetPegOnCollision>& fields) {
+    fields.Add("buffAmount", &ResetPegOnCollision::buffAmount);
+}
+REGISTER_TYPE(ResetPegOnCollision);
+
+void ResetPegOnCollision::OnLoaded() { ShowInDescription(LocParamKeys::BUFF_AMOUNT, buffAmount); }
+
+void ResetPegOnCollision::OnCollisionBegan(const Collision& collision) {
+    const auto peg = collision.other.GetInParents<Peg>();
+    if (peg && peg->pegType != Peg::PegType::BOMB && !IsOnDummy()) Revive(*peg);
+}
+
+void ResetPegOnCollision::OnTriggerEntered(Collider& other) {
+    const auto blob = other.GetInParents<SlimeOnlyPeg>();
+    if (!blob) return;
+
+    if (IsOnDummy()) {
+        blob->ApplySlimeVelocityReduction(Orb(), Peg::CollisionType::COLLIDER);
+    } else {
+        Revive(*blob);
+    }
+}
+
+void ResetPegOnCollision::Revive(Peg& peg) const {
+    peg.DoPegCollision(Orb(), Peg::CollisionType::COLLIDER);
+    if (!peg.Has<LongPeg>()) peg.Reset(BattleController::criticalActive());
+    if (buffAmount > 0) peg.AddBuff(buffAmount);
+}
+
+REGISTER_TYPE(MorbidPachinkoBehaviour);
+
+void MorbidPachinkoBehaviour::OnFirstRun() {
+    constexpr const char* SEEKER_NAME = "PoppedPegTrigger";
+    if (Object().FindChild(SEEKER_NAME)) return;
+
+    const auto seeker = SceneObject::Create(SEEKER_NAME, Object());
+    seeker->SetLayer(Layers::Find("PoppedPegSeeker"));
+    const auto trigger = seeker->Add<CircleCollider>();
+    trigger->SetTrigger(true);
+    trigger->SetRadius(Get<CircleCollider>()->Radius());
+}
+
+}  // namespace Battle::Pachinko::BallBehaviours
