@@ -131,7 +131,7 @@ void Simulation::Retrace(Footprint& footprint) {
     const Collider& collider = *footprint.collider;
     footprint.isStale = false;
     if (std::exchange(footprint.mustFindBody, false)) {
-        const auto body = collider.AttachedBody();
+        const auto body = collider.GetInParents<Body>();
         footprint.isDormant = body && !body->IsSimulated();
         AssignMover(footprint, body ? body->_mover.get() : nullptr);
     }
@@ -281,7 +281,9 @@ void Simulation::FindEntries(Footprint& footprint, std::vector<Entry>& entries) 
     });
     std::ranges::sort(_found, Footprint::ComesFirst);
     for (Footprint* other : _found) {
-        if (const auto time = FirstTouch(footprint, *other)) entries.push_back({*time, &footprint, other});
+        Footprint* moving = &footprint;
+        if (!moving->mover) std::swap(moving, other);
+        if (const auto time = FirstTouch(*moving, *other)) entries.push_back({*time, moving, other});
     }
 }
 

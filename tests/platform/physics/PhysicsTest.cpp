@@ -222,6 +222,7 @@ TEST_F(PhysicsTest, ASecondWorldPredictsWholeShotsWhateverEitherHasBeenThrough) 
     Instantiate(board, {.scene = scene});
     const auto ball = Ball({0, 4}, {0, 0}, 1.2f);
     const auto dummy = Instantiate(ball, {.scene = scene});
+    Hear(ball->Object());
 
     const auto fly = [](Ref<Body> body, Vec2 force) {
         body->Object().SetPosition(Vec2(0, 4));
@@ -246,6 +247,7 @@ TEST_F(PhysicsTest, ASecondWorldPredictsWholeShotsWhateverEitherHasBeenThrough) 
         fly(dummy, {force.y, force.x});
         EXPECT_TRUE(fly(dummy, force) == fly(ball, force)) << "shot " << shot;
     }
+    EXPECT_GT(heard.size(), 600U);
 }
 
 }  // namespace
