@@ -39,6 +39,7 @@ private:
     void OnFirstRun() override;
 
     void HandOver();
+    void PlayJingle(Ref<AudioClip> jingle) { Run(SetVictoryAudio(jingle)); }
     void SwitchTo(bool battle, Ref<AudioClip> newTrack);
     Routine CrossFade(Ref<AudioSource> toResume, float seconds);
     static Routine FadeOut(Ref<AudioSource> source, float duration, float targetVolume);

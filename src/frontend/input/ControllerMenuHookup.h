@@ -15,6 +15,7 @@ public:
     /// Keeps the event system's first selection even when the scene starts with a pointer.
     bool firstSelectedWithMouse = false;
 
+    Ref<SceneObject> LastSelected() const { return _lastSelected; }
     /// Wins over whatever is selected at the end of this frame.
     void SetLastSelected(Ref<SceneObject> object);
 

@@ -29,7 +29,8 @@ private:
     /// The button belongs to a blocking window, and so works while one is open.
     bool _isBlockingWindow = false;
     bool _waitForZero = false;
-    std::int64_t _activatedInFrame = 0;
+    /// The action went down while this button was listening, so its release is meant for this button.
+    bool _heardPress = false;
 };
 
 }  // namespace NubbinUI::ControllerSupport

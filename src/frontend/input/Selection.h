@@ -7,6 +7,8 @@
 namespace Selection {
 
 Ref<SceneObject> Current();
+/// The selection or, while there is none, the element that a push of a stick would select.
+Ref<SceneObject> Last();
 bool Is(const SceneObject& object);
 /// None clears it.
 void Set(Ref<SceneObject> object);

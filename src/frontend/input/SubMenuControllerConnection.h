@@ -15,6 +15,8 @@ public:
     Ref<CanvasGroup> prevMenuCanvasGroup;
     Ref<SceneObject> firstActiveInMenu;
     Ref<SceneObject> setActiveOnReturn;
+    /// For a window that many menus open: returns to whatever was selected before it.
+    bool returnsToOpener = false;
 
     void AssignActive(Ref<SceneObject> element);
 

@@ -29,6 +29,8 @@ struct SettingValues {
 /// The player's settings, kept for the whole process: it stores them, applies them, and takes changes back.
 class SettingsManager : public Component, public SettingValues {
 public:
+    static constexpr int LOWEST_FRAMERATE = 30;
+
     static inline Ref<SettingsManager> Instance;
     /// After every save, and again at the end of a revert.
     static inline Event<> OnSettingsChangedEvent;
@@ -51,6 +53,8 @@ public:
     void RevertSettings();
     void SaveSettings();
     void SaveSoundSettings();
+    /// Stores this one choice for good: no revert takes it back.
+    void SaveClickToAim(bool on);
     /// Takes the snapshot.
     void InitializePreviousSettings();
 
@@ -60,9 +64,9 @@ private:
 
     void LoadPreferences();
     void RestoreDisplay();
+    /// A full-screen size that the display lacks falls back to a window.
     void SetResolutionIfNeeded();
     void ApplyFrameRate();
-    void ClearLastUsedValues();
 
     float _sfxVol = 1;
     float _bgmVol = 1;

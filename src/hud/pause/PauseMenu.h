@@ -43,15 +43,16 @@ private:
     void OnLateUpdate() override { WasPausedAtStartOfFrame = Paused; }
 
     void ShowSettings();
-    void MoveSelection(bool wasPaused);
-    void EndBossStreakUnlessReached();
+    void ShowPanel();
 
     /// A copy inside another menu ignores the Pause action and leaves the selection alone.
     bool _isSubMenu = false;
     Ref<SceneObject> _pausePanel;
+    /// Windows that open from the panel, and close with it.
+    std::vector<Ref<SceneObject>> _subPanels;
     Ref<Slider> _bgmSlider, _sfxSlider;
     Ref<Toggle> _clickToAimToggle;
-    Ref<SceneObject> _previouslySelected;
+    Ref<SceneObject> _previouslySelected, _previouslyRemembered;
 };
 
 /// Blocks pausing from the moment it appears until the next scene's pause menu.

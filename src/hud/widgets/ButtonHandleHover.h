@@ -49,6 +49,8 @@ private:
     bool ControlsAnimator() const;
     Ref<Tween> ScaleTo(Vec2 scale);
 
+    /// An answer in a conversation takes the selection when the pointer comes over it.
+    bool _dialogueResponse = false;
     Ref<Text> _text;
     Color _origTextColor = Color::BLACK;
     Ref<Animator> _animator;

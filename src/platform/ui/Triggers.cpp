@@ -22,7 +22,8 @@ void ButtonKeyTrigger::ClickTarget() const { Notices::Send(Target()->Object(), &
 void ButtonKeyTrigger::OnUpdate() {
     const bool pressed = (!action.empty() && Input::WasPressed(action)) || (anyButton && Input::WasAnyButtonPressed());
     if (!Monitoring || !pressed || !Target()->IsUsable()) return;
-    if (!skipWhileSubmitted || !IsBeingSubmitted()) ClickTarget();
+    if (skipWhileSubmitted && IsBeingSubmitted()) return;
+    if (std::exchange(_lastClickFrame, Time::FrameCount()) != Time::FrameCount()) ClickTarget();
 }
 
 void InterfaceEvents::Describe(Fields<InterfaceEvents>& fields) {

@@ -29,6 +29,8 @@ protected:
 private:
     void OnUpdate() override;
 
+    /// One press clicks one control, even when closing its window uncovers another trigger.
+    static inline std::int64_t& _lastClickFrame = ClassWide<std::int64_t>(-1);
     Ref<Selectable> _target;
 };
 

@@ -105,6 +105,7 @@ public:
     void ResetRelicPools();
     void PopulateRelicPools(Nubbin::ClassSystem::Class selectedClass);
     void SetupInternalRelicPools();
+    RelicList& PoolOf(RelicRarity rarity);
     static RelicRarity GetFinalRarityForRelic(Ref<Relic> relic, Ref<Nubbin::ClassSystem::ClassLoadoutData> loadout);
     Ref<Relic> GetCommonRelic(bool fallback = true);
     Ref<Relic> GetRareRelic(bool fallback = true);
@@ -139,7 +140,6 @@ private:
     static bool SpendUse(Ref<Relic> relic, Counts& remaining, int fullUses);
     void ShowEnabled(RelicEffect effect, bool enabled) const;
 
-    RelicList& PoolOf(RelicRarity rarity);
     void AddClassSpecificRelicsToPools(Ref<Nubbin::ClassSystem::ClassLoadoutData> loadout);
     static void AddRelicOverridesToPool(Ref<RelicSet> overrides, RelicList& pool);
     Ref<Relic> PickFrom(const RelicList& offers);

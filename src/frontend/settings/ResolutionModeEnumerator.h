@@ -1,0 +1,44 @@
+#pragma once
+
+#include "frontend/settings/StickSteps.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Component.h"
+
+class Text;
+
+namespace NubbinUI {
+
+/// Steps through the sizes that suit the chosen screen mode.
+class ResolutionModeEnumerator : public Component {
+public:
+    static void Describe(Fields<ResolutionModeEnumerator>& fields);
+
+    Ref<Text> ResolutionText;
+    Ref<SceneObject> RightArrowButton, LeftArrowButton;
+
+    /// Writes the mode to the settings, together with the size that is then on show.
+    void ChooseScreenMode(ScreenMode mode);
+    void SetUpResolutions();
+    void SetAvailableResolutionOptions(ScreenMode mode);
+    void ScrollResolutionLeft() { Scroll(-1); }
+    void ScrollResolutionRight() { Scroll(1); }
+    Resolution GetSelectedResolution() const;
+
+private:
+    void OnActivated() override;
+    void OnUpdate() override;
+
+    void Offer(const std::vector<Resolution>& source);
+    void Scroll(int step);
+    int LastIndex() const { return static_cast<int>(_activeResolutions.size()) - 1; }
+    void ShowActiveResolution();
+    void UpdateResolution();
+
+    std::vector<Resolution> _activeResolutions;
+    int _displayedResolutionIndex = 0;
+    /// The last entry is the picture's present size, which the list lacked.
+    bool _isUsingCustomResolution = false;
+    StickLatch _stick;
+};
+
+}  // namespace NubbinUI

@@ -1,0 +1,3 @@
+#include "hud/widgets/SelectionEventListener.h"
+
+REGISTER_TYPE(SelectionEventListener);
