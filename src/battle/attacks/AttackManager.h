@@ -38,7 +38,7 @@ public:
     void Attack(Ref<Enemies::Enemy> target, ShotTally shot);
 
     float GetCurrentDamage(const ShotTally& shot, bool displayNegative = false) const;
-    TargetingType GetCurrentAttackTargetingType() const { return _targetingType; }
+    TargetingType GetCurrentAttackTargetingType() const;
     bool IsAttacking() const { return _isAttacking; }
 
     /// The attack's own delivery is over.
@@ -47,8 +47,8 @@ public:
     void OnEnemyDamageAnimationEnded(Ref<Enemies::Enemy> enemy);
 
     Ref<EnemyManager> enemyManager() const { return _enemyManager; }
-    /// Null until the first orb is drawn.
-    PegManager* pegManager() const { return _pegManager; }
+    /// None until the first orb is drawn.
+    Ref<PegManager> pegManager() const { return _pegManager; }
     Ref<AudioSource> SfxAudioSource() const { return _sfxAudioSource; }
 
     bool isHeal = false;
@@ -66,11 +66,10 @@ private:
 
     std::vector<Ref<Enemies::Enemy>> _enemiesWaitingForAnimationList;
     Ref<Attacks::Attack> _attack;
-    TargetingType _targetingType = TargetingType::SINGLE;
     bool _isAttacking = false;
     bool _attackAnimationFinished = true;
     Ref<EnemyManager> _enemyManager;
-    PegManager* _pegManager = nullptr;  // lives as long as the battle
+    Ref<PegManager> _pegManager;
     AttackData _currentAttackData;
     float _elapsedTime = 0;
     Ref<AudioSource> _sfxAudioSource;

@@ -30,6 +30,7 @@ private:
     void Land();
     Routine Explode();
 
+    Ref<SceneObject> _casing;
     Ref<Tween> _rotateTween;
     bool _hasLanded = false;
 };

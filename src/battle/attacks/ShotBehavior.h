@@ -55,7 +55,6 @@ public:
 
 private:
     void OnActivated() override;
-    void OnDeactivated() override;
     void OnUpdate() override;
     void OnTriggerEntered(Collider& other) override;
 

@@ -2,8 +2,6 @@
 
 #include "battle/attacks/Attack.h"
 
-class SpellBehavior;
-
 /// A spell: an effect appears at the target, and the damage falls when its animation reaches the hit.
 class TargetedAttack : public Battle::Attacks::Attack {
 public:
@@ -28,7 +26,7 @@ protected:
     Ref<Battle::Enemies::Enemy> _target;
 
 private:
-    void SpawnSpell(Ref<SpellBehavior> spell);
+    void SpawnSpell(Ref<SceneObject> effect);
     void HandleSpellHit();
     void HandleSpellEnded();
     void DealHitDamageToEnemy(Ref<Battle::Enemies::Enemy> enemy);

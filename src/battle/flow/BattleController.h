@@ -18,6 +18,7 @@ class PachinkoBall;
 class PegLayout;
 class PredictionManager;
 class Spawner;
+class Tween;
 namespace Battle {
 class PegManager;
 class PlayerHealthController;
@@ -26,6 +27,7 @@ class ScreenShaker;
 class TargetingManager;
 }  // namespace Battle
 namespace Battle::Attacks {
+class Attack;
 struct AttackContext;
 class AttackManager;
 class BombLob;
@@ -46,8 +48,9 @@ namespace Dedoruzur {
 class DedoruzurManager;
 }
 namespace Relics {
+enum class RelicEffect;
 class RelicManager;
-}
+}  // namespace Relics
 
 /// Runs one battle from the first spawn to victory or defeat, one state a frame. Its topics lie in files of their own:
 /// Setup, Turn, Draw, Shot, Board, Bombs and Navigation.
@@ -119,7 +122,8 @@ public:
 
     // The turn
 
-    bool AwaitingShotCompletion() const { return CurrentBattleState == BattleState::AWAITING_SHOT_COMPLETION; }
+    /// True while the shot plays on the board, also when a wave enters meanwhile.
+    bool AwaitingShotCompletion() const;
     bool CheckIfAllEnemiesAreDead();
     void EnemyTurnComplete();
     void ResolvePlayerStatusEffects();
@@ -184,13 +188,18 @@ private:
     void CreateSpawners();
     void BuildBoard(Ref<SceneObject> frame);
     void FindPlayer();
+    void ListenToBoard();
     Routine StartBattle();
     int BattleGold();
+    /// From the top down.
+    std::vector<Ref<Battle::Attacks::Attack>> AttacksInDrawPile() const;
     Battle::Attacks::AttackContext MakeAttackContext() const;
 
     // Turn
     void OnUpdate() override;
     void StepState();
+    /// Changes the state, unless the battle has ended in the meantime.
+    void Enter(BattleState state);
     void RequestSpawns();
     void AwaitSpawns();
     void SpawnThen(BattleState next);
@@ -225,8 +234,9 @@ private:
     // Draw
     void HandleShuffleAnimComplete() { DrawBall(); }
     void DrawBall();
-    Ref<PachinkoBall> PlaceBall(Ref<SceneObject> orb, Vec2 position, Vec2 aim);
-    Routine ScaleInAndArm(Ref<SceneObject> ball);
+    void PlaceBall(Ref<SceneObject> orb, Vec2 position, Vec2 aim);
+    static Ref<Tween> ScaleIn(Ref<SceneObject> ball);
+    Routine ArmWhenDue(Ref<SceneObject> ball, Ref<Tween> scaleIn);
     void ArmBallForShot();
     void NotePersistence();
     void InitializeAttack(Ref<SceneObject> orb);
@@ -240,7 +250,6 @@ private:
     void DestroyCurrentBall();
 
     // Shot
-    bool IsShotInFlight() const;
     void ShotFired(Vec2 aimVector);
     void SpendFiredOrb();
     void ApplyHealthChangesOnFire();
@@ -257,8 +266,9 @@ private:
     Routine MultihitRoutine(Peg::PegType type, Ref<Peg> peg, int level);
     void HandlePachinkoBallWallBounce(Vec3 position);
     void HandlePachinkoBallBouncerBounce(Vec3 position);
+    void CountBounce(Relics::RelicEffect relic, Vec3 position);
     void AdditionalPachinkoBallCreated();
-    void HandlePachinkoBallDestroyed();
+    void HandlePachinkoBallDestroyed(Ref<PachinkoBall> ball);
     void HandleCoinCollected();
     void DoAttack();
 
@@ -280,6 +290,7 @@ private:
 
     // Navigation
     void ArmNavigationBallForShot();
+    Vec2 NavigationStart() const;
 
     static inline int& _criticalHitCount = ClassWide(0);
 

@@ -9,7 +9,6 @@ class RelicManager;
 }
 namespace Battle {
 class PegManager;
-class PlayerHealthController;
 }  // namespace Battle
 
 namespace Battle::StatusEffects {
@@ -56,10 +55,9 @@ private:
     void HandleShieldPegDestroyed();
     void HandleIconCreated(Ref<StatusEffectIcon> icon);
 
-    PegManager* _pegManager = nullptr;  // lives as long as the battle
+    Ref<PegManager> _pegManager;
     Ref<Relics::RelicManager> _relicManager;
     Ref<StatusEffectIconManager> _statusEffectUI;
-    Ref<PlayerHealthController> _playerHealthController;
     std::vector<StatusEffect> _statusEffects;
     std::vector<StatusEffectType> _negativeStatusEffects{StatusEffectType::Blind, StatusEffectType::Confusion,
                                                          StatusEffectType::Stunned};

@@ -98,6 +98,7 @@ public:
 
     void AddBuff(int amount) { UpdateBuff(amount); }
     void UpdateBuff(int buffMod);
+    void CheckForRelicBuff();
 
     // Coins
 
@@ -163,7 +164,6 @@ protected:
     void ResetShieldOverlay();
 
     void CheckForPachinkoBuff(const PachinkoBall& orb);
-    void CheckForRelicBuff();
     void CheckPegTextEnabled();
 
     Ref<Collider> _collider;

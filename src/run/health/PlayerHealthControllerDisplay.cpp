@@ -2,6 +2,7 @@
 #include "frontend/settings/SettingsManager.h"
 #include "hud/bars/FloatingText.h"
 #include "hud/bars/UpdateSlider.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Strings.h"
@@ -125,6 +126,7 @@ void PlayerHealthController::ShowBlocked(float amount) const {
 
 void PlayerHealthController::ShowDamage(float damage) const {
     ShowAmount(damage, _damageColor);
+    if (const auto animator = GetInChildren<Animator>()) animator->Trigger("damaged");
     const auto camera = Camera::Main();
     if (!camera) return;
     if (const auto shaker = camera->Get<ScreenShaker>(); shaker && shaker->blocked) return;
