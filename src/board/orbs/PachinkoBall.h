@@ -3,7 +3,6 @@
 #include "platform/physics/ContactListener.h"
 
 class AudioClip;
-class Bomb;
 class Peg;
 class PredictionManager;
 class Sprite;
@@ -107,12 +106,18 @@ public:
     int MaxBounceCount = 1;
 
 private:
+    /// A shorter aim has no direction to speak of.
+    static constexpr float SHORTEST_AIM = 0.01f;
+    /// Each component of an aim that is limited to the diagonals.
+    static constexpr float DIAGONAL = 0.5f;
+
     void OnActivated() override;
     void OnFirstRun() override { InitializeMembers(); }
     void OnLateUpdate() override;
 
     bool RelicOwned(Relics::RelicEffect effect) const;
     float Radius() const;
+    Vec2 ShotForce() const { return Math::Unit(_aimVector) * FireForce; }
     void Launch();
     Routine FireAfter(float seconds);
     Routine ResumeTrail();
@@ -146,7 +151,6 @@ private:
     void Split(const Collision& collision, Ref<Peg> peg);
     float SplitStrength(const Collision& collision, Ref<Peg> peg) const;
     void BreakEgg(Collider& struck);
-    Routine ClearUpAfterEgg(Ref<Peg> struck);
 
     Ref<AudioClip> _launchSound;
     Ref<SpriteRenderer> _renderer;

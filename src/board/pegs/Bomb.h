@@ -42,7 +42,6 @@ public:
 private:
     void OnCreated() override;
     void OnActivated() override;
-    void OnFirstRun() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
     int ContactRank() const override { return ContactOrder::BOMB; }
@@ -63,10 +62,8 @@ private:
 
     Ref<PhysicsMaterial> _untouchedMaterial;
     Ref<Animator> _animator;
-    Ref<RunningRoutine> _priming;
     bool _detonated = false;
     bool _detonatedThisTurn = false;
     /// A new bomb lets the contact that made it pass.
     bool _inited = false;
-    bool _hasStarted = false;
 };

@@ -26,6 +26,7 @@ private:
     void OnCreated() override;
     void OnUpdate() override;
     void HidePeg() override {}
+    void Kick(PachinkoBall& orb) const;
     void PlayBounce() const;
 
     /// Of the sprite, which is a child so that the collider keeps its size.

@@ -83,9 +83,13 @@ private:
     void MarkHit();
     void SwitchOn();
     void SwitchOff();
-    void ShowSlime();
+    void ShowSlime() const;
+    void HideSlime() const;
     void RemoveSlime();
 
+    void FindParts();
+    void BecomeBomb();
+    void ShowRole();
     void ShowMaterialOfRole();
     void Paint(Color color);
     Color RestingColor(bool criticalHitActive) const;

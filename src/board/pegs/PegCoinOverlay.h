@@ -3,8 +3,6 @@
 #include "board/prediction/Dummiables.h"
 #include "platform/core/ClassWide.h"
 
-class ObjectPool;
-class Peg;
 
 namespace Battle::PegBehaviour {
 
@@ -34,6 +32,7 @@ private:
     void PayCoin();
     void Finish();
     void ShowStack();
+    Ref<Peg> OwnPeg() const { return GetInParents<Peg>(); }
 
     int _numCoins = 0;
     bool _onSpecialPeg = false;

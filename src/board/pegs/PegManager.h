@@ -20,9 +20,9 @@ public:
     PegManager(std::vector<Ref<Peg>> allPegs, std::vector<Ref<Bomb>> bombs, Ref<Relics::RelicManager> relicManager,
                Ref<Dedoruzur::DedoruzurManager> dedoruzurManager);
 
-    void AddPeg(Ref<Peg> peg) { _allPegs.push_back(peg); }
+    void AddPeg(Ref<Peg> peg);
     void AddPegs(const std::vector<Ref<Peg>>& pegs);
-    void AddBomb(Ref<Bomb> bomb) { _bombs.push_back(bomb); }
+    void AddBomb(Ref<Bomb> bomb);
     void AddBombs(const std::vector<Ref<Bomb>>& bombs);
     Ref<Peg> lastHitResetPeg() const { return _lastHitResetPeg; }
 

@@ -2,6 +2,8 @@
 
 #include "board/prediction/Dummiables.h"
 
+class AudioClip;
+
 namespace Battle::PegBehaviour {
 
 /// The shield over a peg, which absorbs activations until it breaks.
@@ -24,6 +26,10 @@ public:
 
 private:
     void OnActivated() override { UpdateVisuals(); }
+    void Ring(Ref<AudioClip> sound) const;
+
+    Ref<AudioClip> _hitSound;
+    Ref<AudioClip> _breakSound;
 };
 
 }  // namespace Battle::PegBehaviour

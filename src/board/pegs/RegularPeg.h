@@ -59,7 +59,7 @@ private:
     void FinishPop();
     void ShowSlime();
     void RemoveSlime();
-    void TakeRole(Ref<Sprite> sprite);
+    void ShowRole();
     void BecomeBomb();
     void ResetRendererStatus();
     void ShowRestingSprite(bool criticalHitActive);
@@ -70,6 +70,7 @@ private:
     Ref<Sprite> _resetSprite;
     Ref<Sprite> _critSprite;
     Ref<Sprite> _destroyedSprite;
+    Ref<Sprite> _dullSprite;
 
     Ref<SpriteRenderer> _renderer;
     Ref<Battle::PegBehaviour::RegularPegSlimeBehaviour> _slimeBehaviour;

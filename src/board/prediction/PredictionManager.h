@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "board/prediction/BoardCopy.h"
 
 class Body;
-class LineRenderer;
 class ObjectPool;
 class PachinkoBall;
 class PierceBehavior;
@@ -58,7 +55,7 @@ private:
     void TracePath(std::vector<Vec2>& points);
     void Rewind(Vec3 start);
     void CreateBounceIndicator(Vec3 contactPoint, Vec3 orbPosition);
-    void HideBounceIndicators() const;
+    void HideBounceIndicators();
 
     /// Physics steps that the line covers.
     int _baseMaxIterations = 35;

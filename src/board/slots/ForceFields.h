@@ -20,10 +20,13 @@ protected:
     static constexpr float DEAD_ZONE = 0.005f;
 
 private:
+    void OnCreated() override;
     void OnFixedUpdate() override;
 
     virtual std::vector<Ref<Collider>> FindOrbs(PhysicsWorld& world, LayerMask layers) const = 0;
     virtual Vec2 ForceAt(Vec2 position) const = 0;
+
+    LayerMask _pachinkoBallLayer;
 };
 
 /// Pulls towards its centre, by the inverse square of the distance.

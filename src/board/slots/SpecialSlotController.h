@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "platform/scene/Component.h"
 
 class SlotTrigger;
@@ -38,7 +36,7 @@ private:
     void MoveInhaleZone() const;
     void RemoveInhaleZone() const;
 
-    std::array<float, 5> _slotMultipliersRelicAmounts{-2, -1, 1, 2, 2};
+    std::vector<float> _slotMultipliersRelicAmounts{-2, -1, 1, 2, 2};
 };
 
 }  // namespace Battle

@@ -31,11 +31,7 @@ void Body::SetSimulated(bool simulated) {
 
 void Body::OnActivated() { Rejoin(); }
 
-void Body::OnDeactivated() {
-    _force = {0, 0};
-    _torque = 0;
-    Rejoin();
-}
+void Body::OnDeactivated() { Rejoin(); }
 
 void Body::OnMoved() {
     if (_mover) _mover->simulation->NoteMoved(*_mover);
@@ -46,8 +42,14 @@ void Body::OnRehomed() {
 }
 
 void Body::Rejoin() {
+    const bool wasMoving = _mover != nullptr;
     if (_mover) _mover->simulation->Remove(*this);
-    if (_simulated && IsActiveAndEnabled()) Simulation::Of(Object()).Add(*this);
+    if (_simulated && IsActiveAndEnabled()) {
+        Simulation::Of(Object()).Add(*this);
+    } else if (wasMoving) {
+        _force = {0, 0};
+        _torque = 0;
+    }
     Object().SetDrawOffset({0, 0});
     Simulation::Reassign(Object());
 }

@@ -18,7 +18,7 @@ public:
     /// A kinematic body follows its velocity alone: it pushes others, and nothing pushes it.
     bool IsKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic);
-    /// While not simulated, the body stands still and its colliders are out of the world.
+    /// While not simulated, the body stands still, forgets its forces, and its colliders are out of the world.
     bool IsSimulated() const { return _simulated; }
     void SetSimulated(bool simulated);
 

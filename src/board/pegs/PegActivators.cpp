@@ -1,0 +1,25 @@
+#include "board/pegs/PegActivators.h"
+
+#include "board/orbs/PachinkoBall.h"
+#include "board/pegs/LongPeg.h"
+
+REGISTER_TYPE(PegColliderActivator);
+REGISTER_TYPE(PopPegOnTrigger);
+REGISTER_TYPE(Battle::PegBehaviour::PegTriggerActivator);
+
+void PegColliderActivator::OnCollisionBegan(const Collision& collision) {
+    GetInParents<Peg>()->DoPegCollision(collision.other.Get<PachinkoBall>(), Peg::CollisionType::COLLIDER);
+}
+
+void PegColliderActivator::OnCollisionEnded(const Collision&) {
+    if (const auto longPeg = GetInParents<Peg>().As<LongPeg>()) longPeg->EndPierce();
+}
+
+void PopPegOnTrigger::OnTriggerEntered(Collider& other) {
+    const auto peg = other.Get<Peg>();
+    if (peg && !peg->IsDisabled() && !IsInPrediction(Object())) peg->PegActivated(true);
+}
+
+void Battle::PegBehaviour::PegTriggerActivator::OnTriggerEntered(Collider& other) {
+    GetInParents<Peg>()->DoPegCollision(other.GetInParents<PachinkoBall>(), Peg::CollisionType::TRIGGER);
+}
