@@ -54,6 +54,7 @@ public:
     void InitializeMembers();
     void SetRelicManager(Ref<Relics::RelicManager> relicManager) { _relicManager = relicManager; }
     void SetTrajectorySimulationRadius();
+    void SilenceLaunch() { _launchSound = nullptr; }
 
     // The shot
 

@@ -105,7 +105,7 @@ void MainMenuRandomOrbDrop::HandlePachinkoDestroyed(SceneObject& orb) {
 
 void MainMenuRandomOrbDrop::ResetBoard() {
     for (const auto& field : _pegFields) {
-        field->ResetAllPegs(false);
+        field->ResetAllPegs();
         field->ConvertRandomPegToReset();
     }
 }
