@@ -9,7 +9,7 @@ public:
     void UpdateSize(float percent);
 
 protected:
-    void OnActivated() override { _initialColour = FillColor(); }
+    void OnActivated() override;
     /// Ends a flash, whose white would otherwise be taken for the bar's own colour next time.
     void OnDeactivated() override { FillColor() = _initialColour; }
 
@@ -27,4 +27,5 @@ private:
     float _currentValue = 1;
     float _valueMoveVel = 0;
     Color _initialColour;
+    bool _hasColor = false;
 };

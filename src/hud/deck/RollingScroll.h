@@ -21,6 +21,8 @@ private:
 
     Ref<Animator> _scrollAnim;
     Ref<RectTransform> _mask;
+    /// When given, the scroll rolls down no further than this is tall.
+    Ref<RectTransform> _content;
     float _maskMinHeight = 1.3f;
     float _maskFullHeight = 6.195f;
     float _maskHideTime = 0.25f;

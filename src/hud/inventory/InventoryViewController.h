@@ -2,10 +2,12 @@
 
 #include "platform/core/ClassWide.h"
 #include "platform/scene/Component.h"
+#include "world/rewards/UpgradeOption.h"
 
 class Button;
 class DeckManager;
 class InventoryGridPopulator;
+class Text;
 
 namespace NubbinUI {
 
@@ -47,6 +49,8 @@ public:
     Ref<SceneObject> playfieldMouseDetector;
 
 private:
+    using UpgradeType = PostBattle::UpgradeOption::UpgradeType;
+
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -54,8 +58,9 @@ private:
     void ShowInventory(bool onlyUpgrades);
     void SetCurtainInactive() { _wasPlayfieldDetectorActive = true; }
 
-    void HandleUpgradeOptionClicked(Ref<SceneObject> orb);
-    void ConfirmationButtonClicked(InventoryViewState confirmed, Ref<SceneObject> orb);
+    void HandleUpgradeOptionClicked(UpgradeType type, Ref<SceneObject> button, Ref<SceneObject> orb);
+    void ShowConfirmationPanel(Ref<SceneObject> button, Ref<SceneObject> orb);
+    void ConfirmationButtonClicked(UpgradeType type, Ref<SceneObject> orb);
     void OrbSelected(const std::string& chosenOrb, const std::string& upgradedOrb);
     bool IsChoosingForConversation() const;
 
@@ -63,6 +68,7 @@ private:
     Routine ForgetOpeningAtEndOfFrame();
 
     Ref<SceneObject> _mainContainer;
+    Ref<Text> _title;
 
     InventoryViewState _state = InventoryViewState::Viewing;
     /// The player cannot leave without picking an orb.

@@ -29,6 +29,7 @@ public:
     /// Shows the full count of a countdown relic, and leaves any other as it is.
     void ResetCountdownText();
 
+    void FadeIn(float seconds);
     /// Shrinks away and is destroyed.
     void Remove();
     /// The relic has fired.
@@ -64,6 +65,7 @@ private:
     Ref<Text> CountdownText() const;
     void OpenTooltipWhenDue();
     void CloseTooltip();
+    void ForgetTooltip();
     void CheckDuplicateTooltip(Ref<Relics::Relic> explained);
     void RestoreColor(bool onDisable);
     void TintTo(Color picture, Color text);

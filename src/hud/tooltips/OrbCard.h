@@ -18,8 +18,6 @@ public:
     void UpdateDamage();
 
 protected:
-    static constexpr const char* UNKNOWN_NAME = "???";
-
     void ShowOrb(Ref<Battle::Attacks::Attack> attack);
     void ShowLockedOrb(const Battle::Attacks::Attack& attack);
     /// Replaces the keyword boxes, if the card has any.

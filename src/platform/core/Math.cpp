@@ -43,9 +43,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     const float frequency = 2 / smoothTime;
     const float offset = current - target;
     const float slope = velocity + frequency * offset;
-    const float decay = std::exp(-frequency * deltaTime);
-    velocity = (velocity - frequency * slope * deltaTime) * decay;
-    return target + (offset + slope * deltaTime) * decay;
+    const float x = frequency * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // close to exp(-x)
+    const float next = target + (offset + slope * deltaTime) * decay;
+    const bool overshoots = (target > current) == (next > target);
+    velocity = overshoots ? 0 : (velocity - frequency * slope * deltaTime) * decay;
+    return overshoots ? target : next;
 }
 
 Vec2 Unit(Vec2 v) {

@@ -1,0 +1,24 @@
+#include "hud/inventory/GameBlockingWindow.h"
+
+#include "hud/inventory/InventoryViewController.h"
+#include "hud/pause/TutorialWindow.h"
+#include "world/map/MapPreviewOpenClose.h"
+#include "world/scenarios/TextScenarioInteractions.h"
+
+namespace NubbinUI::GameBlockingWindow {
+
+using Map::MinimapView::MapPreviewOpenClose;
+using Scenarios::TextScenarioInteractions;
+using Tutorial::TutorialWindow;
+
+bool windowOpen() {
+    return InventoryViewController::isOpen || MapPreviewOpenClose::isOpen || TextScenarioInteractions::isOpen ||
+           TutorialWindow::isOpen;
+}
+
+bool wasOpenThisFrame() {
+    return InventoryViewController::wasOpenThisFrame || MapPreviewOpenClose::wasOpenThisFrame ||
+           TextScenarioInteractions::isOpen || TutorialWindow::wasOpenThisFrame;
+}
+
+}  // namespace NubbinUI::GameBlockingWindow
