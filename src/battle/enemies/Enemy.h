@@ -221,6 +221,7 @@ public:
     /// 0 leaves the choice of the boss bar to the roster.
     int BossHealthBarIndex = 0;
     Ref<UpdateSlider> HealthBarBarSprite;
+    /// For the list of coming enemies; the figure itself unless another is given.
     Ref<Sprite> DefaultInfoSprite;
     float screenShakeDurationMin = 0.7f;
     float screenShakeDurationMax = 1.1f;
@@ -248,13 +249,16 @@ protected:
     bool IsCharged() const { return currentChargeTime >= AttackChargeLength; }
     void SetCharge(int turns);
     void HitPlayer(float damage);
+    static void AfflictPlayer(const std::vector<StatusEffect>& effects);
     Vec3 PlayerPosition() const;
 
-    /// Waits for the flag that a clip sets, but no longer than `DEATH_ANIM_TIMEOUT`.
+    /// Waits for a flag of this enemy that a clip sets, but no longer than `DEATH_ANIM_TIMEOUT`.
     Routine AwaitClipEvent(const bool* hasCome);
-    /// Waits for the flag, but no longer than the state that is playing lasts.
-    Routine AwaitWithinState(const bool* hasCome);
+    /// Lets the state that was just triggered begin, clears the flag, and waits for it until that state's time is up.
+    Routine AwaitWithinState(bool* hasCome);
+    Routine AwaitAnimationAnew();
     void PlaySound(Ref<AudioClip> clip, float volume = 1) const;
+    void PlayMeleeSound() const;
     void ShakeCamera(Vec2 strength, float seconds) const;
 
     Ref<Animator> _anim;
@@ -265,6 +269,7 @@ protected:
     bool _animationHasFinished = true;
 
 private:
+    void OnLoaded() override;
     void OnUpdate() override;
     void OnTriggerEntered(Collider& other) override;
     int ContactRank() const override { return -1; }
@@ -295,7 +300,7 @@ private:
     bool HasUseForRangedTurn(int range) const;
     void LandMeleeAttack();
     Ref<Attacks::Projectile> MakeProjectile(Ref<SceneObject> prefab, float damage) const;
-    void SettleProjectile(Ref<Attacks::Projectile> projectile);
+    void SettleProjectile(Ref<Attacks::Projectile> projectile, bool hasLanded);
 
     Ref<Dedoruzur::DedoruzurManager> _dedoruzurManager;
     Ref<StatusEffectImmunity> _statusEffectImmunities;

@@ -23,7 +23,6 @@ private:
     Routine MoveAtEndOfVanishAnimation(Vec3 targetPos, int slotLeft);
     Routine MoveBack();
     Routine AwaitVanishing();
-    Routine AwaitEmerging();
 
     bool _chargingMove = false;
     bool _meleeAttackedThisTurn = false;

@@ -14,7 +14,7 @@ Vec2 JointOf(const Sprite& figure, std::string_view partName) {
 }  // namespace
 
 void Puppet::Describe(Fields<Puppet>& fields) {
-    fields.Add("_figure", &Puppet::_figure).Add("_parts", &Puppet::_parts);
+    fields.Add("hanger", &Puppet::_hanger).Add("_figure", &Puppet::_figure).Add("_parts", &Puppet::_parts);
 }
 REGISTER_TYPE(Puppet);
 
@@ -51,7 +51,7 @@ Ref<SpriteRenderer> Puppet::MakePart(const Sprite::Part& part) {
 
 void Puppet::Hang(const Sprite::Part& part) {
     const Ref<SceneObject> object = Part(part.name);
-    if (!part.parent.empty()) object->SetParent(Part(part.parent), Keep::LOCAL);
+    if (const auto holder = part.parent.empty() ? _hanger : Part(part.parent)) object->SetParent(holder, Keep::LOCAL);
     object->SetLocalPosition(JointOf(*_figure, part.name) - JointOf(*_figure, part.parent));
 }
 

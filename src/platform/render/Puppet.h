@@ -26,6 +26,8 @@ private:
     void Hang(const Sprite::Part& part);
     void DrawParts(Painter& painter, const Affine& placement, Color tint) const;
 
+    /// Holds the parts that hang on no other, so that a clip can move the whole figure and leave its object in place.
+    Ref<SceneObject> _hanger;
     Ref<Sprite> _figure;
     std::vector<Ref<SpriteRenderer>> _parts;
 };
