@@ -17,7 +17,6 @@ class DedoruzurManager;
 namespace Relics {
 class Relic;
 class RelicManager;
-enum class RelicEffect;
 }  // namespace Relics
 
 namespace NubbinUI::PostBattle {
@@ -81,6 +80,8 @@ private:
     void AcceptStagedRelic();
     void OpenConfirmation(Ref<SceneObject> staged, Ref<SceneObject> returnTo, int price);
     int RelicChoiceCount(Relics::RelicRarity rarity, bool isTreasure) const;
+    /// Prices and their steps double with the relic that doubles the coins.
+    int Inflated(int price) const;
     bool HasUpgradeableOrb() const;
     bool IsAtFullHealth() const;
 
@@ -109,7 +110,6 @@ private:
     int _currentUpgradeOrbCost = DEFAULT_UPGRADE_COST;
     bool _hasHealed = false;
     bool _isClosing = false;
-    Color _upgradeButtonDefaultColor;
 };
 
 }  // namespace NubbinUI::PostBattle

@@ -5,6 +5,7 @@
 
 class Animator;
 class Image;
+class ObjectPoolerDict;
 class Sprite;
 namespace Battle::Attacks {
 class Attack;
@@ -44,6 +45,8 @@ public:
 
     void OnClick();
     void ShowTooltipNew(bool followMouse);
+    /// Explains the orb in a box of the button's own, in place of the shared tooltip.
+    void ShowTooltip();
     void HideTooltip();
 
     void OnPointerEnter() override;
@@ -60,7 +63,7 @@ public:
 private:
     void OnFirstRun() override;
     void OnUpdate() override;
-    void OnDeactivated() override { StopHovering(); }
+    void OnDeactivated() override;
 
     void ShowOrbAnimation();
     void ShowOrbPicture();
@@ -69,6 +72,7 @@ private:
     void StopHovering();
 
     Vec3 _widgetOffset{1, 1, 0};
+    Ref<SceneObject> _infoWidgetPrefab;
     bool _canCreateAnimator = false;
     Ref<Sprite> _orbLevel1Sprite, _orbLevel2Sprite, _orbLevel3Sprite;
 
@@ -77,6 +81,8 @@ private:
     bool _followMouse = false;
     bool _isTooltipDisplaying = false;
     float _hoverTime = 0;
+    Ref<ObjectPoolerDict> _orbInfoWidgetPool;
+    Ref<SceneObject> _infoWidget;
 };
 
 }  // namespace NubbinUI::PostBattle

@@ -1,0 +1,45 @@
+#include "world/map/MapSaveData.h"
+
+namespace Map {
+
+void MapControllerSaveData::Describe(Fields<MapControllerSaveData>& fields) {
+    fields.Base<SaveObjectData>()
+        .Add("_sceneName", &MapControllerSaveData::SceneName)
+        .Add("_previousNodeName", &MapControllerSaveData::PreviousNodeName)
+        .Add("_chosenNextNodeIndex", &MapControllerSaveData::ChosenNextNodeIndex)
+        .Add("_backgroundIndex", &MapControllerSaveData::BackgroundIndex)
+        .Add("_currentRoomCount", &MapControllerSaveData::CurrentRoomCount)
+        .Add("_bombChestsOpened", &MapControllerSaveData::BombChestsOpened)
+        .Add("_numEasyBattles", &MapControllerSaveData::NumEasyBattles)
+        .Add("_achievementsOn", &MapControllerSaveData::AchievementsOn)
+        .Add("_floorCount", &MapControllerSaveData::FloorCount)
+        .Add("_goldAmount", &MapControllerSaveData::GoldAmount)
+        .Add("_totalFloorCount", &MapControllerSaveData::TotalFloorCount)
+        .Add("_shopOrbRemovedCount", &MapControllerSaveData::ShopOrbRemovedCount);
+}
+REGISTER_TYPE(MapControllerSaveData);
+
+void RemainingNodesSaveData::Describe(Fields<RemainingNodesSaveData>& fields) {
+    fields.Base<SaveObjectData>()
+        .Add("_nodeListName", &RemainingNodesSaveData::NodeListName)
+        .Add("_mapNameList", &RemainingNodesSaveData::MapNameList)
+        .Add("_mapType", &RemainingNodesSaveData::MapType);
+}
+REGISTER_TYPE(RemainingNodesSaveData);
+
+}  // namespace Map
+
+namespace Worldmap {
+
+void MapNodeSaveData::Describe(Fields<MapNodeSaveData>& fields) {
+    fields.Base<SaveObjectData>()
+        .Add("_roomType", &MapNodeSaveData::RoomType)
+        .Add("_roomStatus", &MapNodeSaveData::RoomStatus)
+        .Add("_mapDataName", &MapNodeSaveData::MapDataName)
+        .Add("_mapDataType", &MapNodeSaveData::MapDataType)
+        .Add("_isSelectedBossIndex", &MapNodeSaveData::SelectedBossIndex)
+        .Add("_name", &MapNodeSaveData::NodeName);
+}
+REGISTER_TYPE(MapNodeSaveData);
+
+}  // namespace Worldmap
