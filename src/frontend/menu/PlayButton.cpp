@@ -40,7 +40,8 @@ void PlayButton::Describe(Fields<PlayButton>& fields) {
         .Method("ContinueClicked", &PlayButton::ContinueClicked)
         .Method("SetUpNewGameOnLoadMapData", &PlayButton::SetUpNewGameOnLoadMapData)
         .Method("LoadNextScene", &PlayButton::LoadNextScene)
-        .Method("SaveModalCanceled", &PlayButton::SaveModalCanceled);
+        .Method("SaveModalCanceled", &PlayButton::SaveModalCanceled)
+        .Method("Quit", &Application::Quit);
 }
 REGISTER_TYPE(PlayButton);
 
