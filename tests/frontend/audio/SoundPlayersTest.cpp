@@ -1,0 +1,89 @@
+#include "battle/flow/BattleController.h"
+#include "frontend/audio/BGMController.h"
+#include "frontend/settings/SettingsManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "run/data/MapData.h"
+#include "run/data/StaticGameData.h"
+#include "support/MenuTest.h"
+
+namespace {
+
+ApplicationOptions Capturing() {
+    ApplicationOptions options = Harness::Headless();
+    options.sound = SoundMode::CAPTURE;
+    return options;
+}
+
+class SoundPlayersTest : public MenuTest {
+protected:
+    SoundPlayersTest() : MenuTest(Capturing()) {}
+
+    void EnterSceneWith(std::string_view fields) {
+        Place(fmt::format("Music: {{ base: SceneMusic, components: {{ BGMController: {{ {} }} }} }}", fields));
+        Step();
+    }
+
+    static std::string Playing() {
+        const BGMController& music = *BGMController::instance;
+        std::string clips;
+        for (const auto& source : {music.mapAudioSource, music.battleAudioSource, music.oneTimeJingleAudioSource}) {
+            if (source->IsPlaying()) clips += source->clip->Name();
+        }
+        return clips;
+    }
+
+    /// The loudest sample since the last call.
+    static float Peak() {
+        float peak = 0;
+        for (const float sample : Service<AudioSystem>().TakeCaptured()) peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+};
+
+TEST_F(SoundPlayersTest, EachSceneHandsOverItsTrackAndAVictoryPlaysTheJingleAlone) {
+    EXPECT_EQ(Playing(), "music/menu");
+    AddContent("assets: { BossRoom: { type: MapDataBattle, _musicOverride: music/boss } }");
+    StaticGameData::dataToLoad = Content::Get<MapData>("BossRoom");
+    EnterSceneWith("track: music/map, forceOverride: true");
+    EXPECT_EQ(Playing(), "music/map");
+    EnterSceneWith("track: music/battle-forest, isBattleMusic: true");
+    EXPECT_EQ(Playing(), "music/boss");
+
+    BattleController::OnVictory();
+    Advance(0.6f);
+    EXPECT_EQ(Playing(), "music/jingle-victory");
+    EXPECT_EQ(BGMController::instance->battleAudioSource->volume, 1);
+    Advance(BGMController::instance->victoryTrack->Length() + 1);
+    EXPECT_EQ(Playing(), "");
+    EnterSceneWith("track: music/map, forceOverride: true");
+    EXPECT_EQ(Playing(), "music/map");
+}
+
+TEST_F(SoundPlayersTest, EachVolumeSilencesItsOwnPartOfTheMix) {
+    constexpr float SILENCE = 0.001f;
+    const auto button = Place("Canvas: { base: ScreenCanvas, children: { Play: { base: Button } } }")->Child(0);
+    const auto peakOfAClick = [&] {
+        Advance(0.5f);
+        Peak();
+        PickUp(Hands::Device::MOUSE).Press(button);
+        Advance(0.3f);
+        return Peak();
+    };
+    SettingsManager::Instance->SetSfxVol(0);
+    EXPECT_GT(peakOfAClick(), SILENCE);
+    SettingsManager::Instance->SetBgmVol(0);
+    EXPECT_LT(peakOfAClick(), SILENCE);
+    SettingsManager::Instance->SetSfxVol(1);
+    EXPECT_GT(peakOfAClick(), SILENCE);
+}
+
+TEST_F(SoundPlayersTest, PoppedPegsRiseInPitchUpToALimit) {
+    const auto pops = Place("Board: { base: PegAudio }")->FindChild("Pops")->Get<AudioSource>();
+    for (int i = 0; i < 3; ++i) Peg::OnPegAudioRequest(Peg::PegType::REGULAR);
+    EXPECT_FLOAT_EQ(pops->pitch, 1.3f);
+    for (int i = 0; i < 30; ++i) Peg::OnPegAudioRequest(Peg::PegType::REGULAR);
+    EXPECT_FLOAT_EQ(pops->pitch, 2.5f);
+}
+
+}  // namespace
