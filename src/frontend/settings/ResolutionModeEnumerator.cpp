@@ -39,10 +39,13 @@ void ResolutionModeEnumerator::Describe(Fields<ResolutionModeEnumerator>& fields
 }
 REGISTER_TYPE(ResolutionModeEnumerator);
 
+void ResolutionModeEnumerator::OnCreated() {
+    SettingsManager::OnSettingsChangedEvent.Add(this, &ResolutionModeEnumerator::SetUpResolutions);
+}
+
 void ResolutionModeEnumerator::OnActivated() {
-    SetUpResolutions();
+    if (!_showsUnappliedChoice) SetUpResolutions();
     Listen(DisplayManager::OnDisplayChanged, &ResolutionModeEnumerator::SetUpResolutions);
-    Listen(SettingsManager::OnSettingsChangedEvent, &ResolutionModeEnumerator::SetUpResolutions);
 }
 
 void ResolutionModeEnumerator::OnUpdate() {
@@ -73,6 +76,7 @@ void ResolutionModeEnumerator::Offer(const std::vector<Resolution>& source) {
         return LastIndex();
     };
 
+    _showsUnappliedChoice = false;
     _activeResolutions.clear();
     for (const Resolution mode : source) {
         const int index = findOrAppend(mode);
@@ -104,7 +108,7 @@ void ResolutionModeEnumerator::ShowActiveResolution() {
     RightArrowButton->SetActive(!isLast);
 }
 
-void ResolutionModeEnumerator::UpdateResolution() { SettingsManager::Instance->Resolution = GetSelectedResolution(); }
+void ResolutionModeEnumerator::UpdateResolution() { SettingsManager::Instance->Resolution = GetSelectedResolution(); _showsUnappliedChoice = true; }
 
 Resolution ResolutionModeEnumerator::GetSelectedResolution() const {
     if (_displayedResolutionIndex <= LastIndex()) return _activeResolutions[_displayedResolutionIndex];

@@ -25,6 +25,7 @@ public:
     Resolution GetSelectedResolution() const;
 
 private:
+    void OnCreated() override;
     void OnActivated() override;
     void OnUpdate() override;
 
@@ -38,6 +39,8 @@ private:
     int _displayedResolutionIndex = 0;
     /// The last entry is the picture's present size, which the list lacked.
     bool _isUsingCustomResolution = false;
+    /// Such a choice stays on show when the player comes back from another tab.
+    bool _showsUnappliedChoice = false;
     StickLatch _stick;
 };
 

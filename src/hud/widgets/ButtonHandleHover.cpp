@@ -27,7 +27,9 @@ void ButtonHandleHover::Describe(Fields<ButtonHandleHover>& fields) {
 }
 REGISTER_TYPE(ButtonHandleHover);
 
-void ButtonHandleHover::OnCreated() {
+/// A window that opens selects its first button before that button's own hooks have run.
+void ButtonHandleHover::EnsureSetUp() {
+    if (std::exchange(_isSetUp, true)) return;
     _animator = GetInChildren<Animator>();
     if (ControlsAnimator()) _cachedAnimSpeed = std::exchange(_animator->speed, 0);
     FindText();
@@ -64,6 +66,7 @@ void ButtonHandleHover::OnPointerExit() {
 }
 
 void ButtonHandleHover::Highlight() {
+    EnsureSetUp();
     if (changeStyle && !_text) FindText();
     ShowLook(true);
     if (_dialogueResponse) Selection::Set(Object());
@@ -73,6 +76,7 @@ void ButtonHandleHover::Highlight() {
 }
 
 void ButtonHandleHover::UnHighlight(bool tween) {
+    EnsureSetUp();
     ShowLook(false);
     if (_isAtRest) return;
     if (tween) {

@@ -40,9 +40,10 @@ public:
     void OnPointerExit() override;
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { EnsureSetUp(); }
     void OnDeactivated() override;
 
+    void EnsureSetUp();
     void ShowLook(bool highlighted);
     void FindText();
     bool Scales() const;
@@ -55,6 +56,7 @@ private:
     Color _origTextColor = Color::BLACK;
     Ref<Animator> _animator;
     float _cachedAnimSpeed = 1;
+    bool _isSetUp = false;
     bool _hovering = false;
     /// False from a highlight until the button is back at `initialScale`.
     bool _isAtRest = true;

@@ -21,9 +21,10 @@ void ButtonOffsetItem::Describe(Fields<ButtonOffsetItem>& fields) {
 }
 REGISTER_TYPE(ButtonOffsetItem);
 
+Button& ButtonOffsetItem::OwnButton() const { return *(_button ? _button : Get<Button>()); }
+
 void ButtonOffsetItem::OnActivated() {
-    if (!_button) _button = Get<Button>();
-    Listen(_button->onClick, [this] {
+    Listen(OwnButton().onClick, [this] {
         if (!UI::ControllerInputManager::IsPointerBased()) Run(Dip());
     });
 }
@@ -39,19 +40,19 @@ void ButtonOffsetItem::OnPointerEnter() {
 }
 
 void ButtonOffsetItem::OnSelect() {
-    if (_button->interactable) SetHoverOffset(true);
+    if (OwnButton().interactable) SetHoverOffset(true);
 }
 
 void ButtonOffsetItem::OnDeselect() {
-    if (_button->interactable) SetHoverOffset(false);
+    if (OwnButton().interactable) SetHoverOffset(false);
 }
 
 void ButtonOffsetItem::OnPointerDown(const PointerEvent&) {
-    if (_button->interactable) SetPressOffset(true);
+    if (OwnButton().interactable) SetPressOffset(true);
 }
 
 void ButtonOffsetItem::OnPointerUp(const PointerEvent&) {
-    if (_button->interactable) SetPressOffset(false);
+    if (OwnButton().interactable) SetPressOffset(false);
 }
 
 Routine ButtonOffsetItem::Dip() {

@@ -26,6 +26,7 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
 
+    Button& OwnButton() const;
     Routine Dip();
     void SetHoverOffset(bool applied) { SetOffset(_isHoverOffset, applied, {XOffsetHover, YOffsetHover}); }
     void SetPressOffset(bool applied) { SetOffset(_isPressOffset, applied, {XOffsetPress, YOffsetPress}); }
