@@ -6,6 +6,7 @@
 #include "platform/storage/Preferences.h"
 #include "run/data/MapData.h"
 #include "run/data/StaticGameData.h"
+#include "world/shop/ShopManager.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void BGMController::OnCreated() {
     if (instance) return HandOver();
     instance = this;
     BattleController::OnVictory.Add(this, [this] { PlayJingle(victoryTrack); });
+    Scenarios::Shop::ShopManager::OnExitShopClicked.Add(this, [this] { PlayJingle(shopExitJingle); });
     Object().KeepAcrossScenes();
 }
 
