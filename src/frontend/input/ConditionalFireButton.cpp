@@ -13,8 +13,12 @@ void ConditionalFireButton::Describe(Fields<ConditionalFireButton>& fields) {
 REGISTER_TYPE(ConditionalFireButton);
 
 void ConditionalFireButton::OnActivated() {
+    if (!_mouseDetector) _mouseDetector = Scenes::Find<Battle::PlayfieldMouseDetector>();
+    UpdateFireButtonVisibility();
     Listen(UI::ControllerInputManager::OnInputTypeChanged, &ConditionalFireButton::UpdateFireButtonVisibility);
+    if (_mouseDetector) {
     Listen(_mouseDetector->OnPlayfieldMouseDetectorToggled, &ConditionalFireButton::UpdateFireButtonVisibility);
+}
     Listen(PauseMenu::OnPauseToggled, [this](bool paused) {
         if (!paused) UpdateFireButtonVisibility();
     });

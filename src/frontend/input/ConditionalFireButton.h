@@ -16,9 +16,9 @@ public:
     void UpdateFireButtonVisibility();
 
 private:
-    void OnCreated() override { UpdateFireButtonVisibility(); }
     void OnActivated() override;
 
+    /// The scene's, when none is given.
     Ref<Battle::PlayfieldMouseDetector> _mouseDetector;
 };
 
