@@ -13,7 +13,9 @@ void OrbCard::ShowOrb(Ref<Attack> attack) {
     _attack = attack;
     _nameText->SetText(attack->GetNameWithLevel());
     UpdateDamage();
-    _descriptionText->SetText(attack->Description());
+    std::string description = attack->Description();
+    if (description.ends_with('\n')) description.pop_back();
+    _descriptionText->SetText(std::move(description));
     ShowKeywords(attack->EnglishDescription());
 }
 
