@@ -1,0 +1,380 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <climits>
+#include <fstream>
+
+#include "../RunTest.h"
+#include "platform/storage/Files.h"
+#include "run/achievements/AchievementManager.h"
+#include "run/data/ClassLoadoutData.h"
+#include "run/data/StaticGameData.h"
+#include "run/deck/DeckManagerSaveData.h"
+#include "run/gold/CurrencyManager.h"
+#include "run/health/PlayerHealthController.h"
+#include "run/ladder/DedoruzurManagerSaveData.h"
+#include "run/relics/RelicManagerSaveData.h"
+#include "run/saving/SaveManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Nubbin::Achievements::AchievementId;
+using Nubbin::Achievements::AchievementManager;
+using ToolBox::Serialization::DataSerializer;
+using HealthRecord = Battle::PlayerHealthController::PlayerStatsSaveData;
+using enum DataSerializer::SaveType;
+using enum RelicEffect;
+
+class SavingTest : public RunTest {
+protected:
+    static fs::path RunFile() { return DataSerializer::GetFilePath(0, RUN); }
+
+    static bool TakeCorruptionFlag() {
+        return std::exchange(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted, false);
+    }
+
+    static void Overwrite(const fs::path& path, const Bytes& bytes) {
+        std::ofstream(path, std::ios::binary) << std::string(bytes.begin(), bytes.end());
+    }
+
+    std::vector<fs::path> Backups() const {
+        std::vector<fs::path> found;
+        for (const auto& file : fs::directory_iterator(DataFolder())) {
+            if (file.path().filename().string().find("bak") != std::string::npos) found.push_back(file);
+        }
+        return found;
+    }
+
+    void PlayALittle() {
+        SaveManager::Instance();
+        ladder->SetRunDedoruzurLevelAndClass(9, Class::Ravorare);
+        deck->SetupClassOrbPools(Class::Ravorare);
+        relics->PopulateRelicPools(Class::Ravorare);
+        relics->SetupInternalRelicPools();
+        StaticGameData::StartingOrbs = {Orb("Flint1"), Orb("Roe")};
+        StaticGameData::StartingRelics = {RelicWith(FREE_RELOAD)};
+        BuildDeck({"Flint1", "Roe"});
+        deck->DialogueUpgradeRandomOrb();
+        deck->DialoguePopulateUpgradableOrbs(1);
+        deck->DialogueDuplicateOrb("randomOrb0");
+        for (const RelicEffect effect : {FREE_RELOAD, MAX_HEALTH_SMALL, BOMB_FORCE_ALWAYS}) Gain(effect);
+        relics->AttemptUseRelic(BOMB_FORCE_ALWAYS);
+        health->Set(41.5f);
+    }
+
+    void SaveRun() {
+        HealthRecord(health->Value(), maxHealth->Value()).Save();
+        deck->SaveDeckData();
+        relics->SaveRelicData();
+        ladder->SaveDedoruzurData();
+        Profile()->SavePersistentData();
+        SaveManager::SaveRun();
+    }
+
+    void RestoreRun() {
+        StaticGameData::classLoadouts = {{Class::Ravorare, relics->LoadoutOf(Class::Ravorare)}};
+        BuildDeck({"Flint3"});
+        relics->Reset();
+        relics->LoadRelicData();
+        if (const auto record = RunSaveData::Find<HealthRecord>()) record->ApplyTo(*health, *maxHealth);
+        deck->LoadDeckData();
+        ladder->LoadDedoruzurData();
+    }
+
+    /// Reads these bytes as the run's file, and goes on with the run or checks the recovery. True when they loaded.
+    bool LoadsOrRecovers(const Bytes& bytes) {
+        Overwrite(RunFile(), bytes);
+        DataSerializer::LoadFile(RUN);
+        const bool isDamaged = TakeCorruptionFlag();
+        if (isDamaged) {
+            const auto backups = Backups();
+            EXPECT_TRUE(DataSerializer::GetData(RUN).empty());
+            EXPECT_TRUE(backups.size() == 1 && Files::ReadAllBytes(backups[0]) == bytes);
+            for (const auto& backup : backups) fs::remove(backup);
+        } else {
+            RestoreRun();
+            Step();
+            TakeLogged("not found when loading deck!");
+            TakeLogged("The run has no saved deck");
+        }
+        EXPECT_THAT(Errors(), testing::IsEmpty());
+        ClearLog();
+        return !isDamaged;
+    }
+};
+
+TEST_F(SavingTest, ARunComesBackAfterARelaunch) {
+    PlayALittle();
+    SaveRun();
+    QuitAndLaunch();
+    SaveManager::Instance();
+    RestoreRun();
+
+    EXPECT_THAT(NamesOf(), ElementsAre("Roe", "Flint2", "Flint2"));
+    EXPECT_THAT(NamesOf(StaticGameData::StartingOrbs), ElementsAre("Flint1", "Roe"));
+    EXPECT_EQ(deck->SelectedClass(), Class::Ravorare);
+    EXPECT_THAT(relics->OwnedRelics(),
+                ElementsAre(RelicWith(FREE_RELOAD), RelicWith(MAX_HEALTH_SMALL), RelicWith(BOMB_FORCE_ALWAYS)));
+    EXPECT_THAT(StaticGameData::StartingRelics, ElementsAre(RelicWith(FREE_RELOAD)));
+    EXPECT_EQ(relics->RemainingCountdown(BOMB_FORCE_ALWAYS), 2);
+    EXPECT_FALSE(relics->GetRelicForEffect(MAX_HEALTH_SMALL));
+    EXPECT_TRUE(relics->GetRelicForEffect(LONGER_AIMER));
+    EXPECT_EQ(health->Value(), 41.5f);
+    EXPECT_EQ(maxHealth->Value(), 115);
+    EXPECT_EQ(ladder->currentDedoruzurLevel, 9);
+    EXPECT_EQ(ladder->currentClass, Class::Ravorare);
+    EXPECT_FALSE(TakeCorruptionFlag());
+}
+
+TEST_F(SavingTest, RelicsThatOnlyAClassKnowsSurviveAContinue) {
+    AddContent(R"(
+assets:
+  Owned: { type: Relics.Relic, effect: 126 }
+  OnOffer: { type: Relics.Relic, effect: 127 }
+  ClassOnly: { type: RelicSet, _relics: [Owned, OnOffer] }
+)");
+    relics->LoadoutOf(Class::Ravorare)->RareRelicOverrides = Content::Get<Relics::RelicSet>("ClassOnly");
+    const auto owned = Content::Get<Relics::Relic>("Owned"), onOffer = Content::Get<Relics::Relic>("OnOffer");
+    PlayALittle();
+    relics->AddRelic(owned);
+    SaveRun();
+    RestoreRun();
+    EXPECT_TRUE(relics->RelicEffectActive(owned->effect));
+    EXPECT_EQ(relics->GetRelicForEffect(onOffer->effect), onOffer);
+}
+
+TEST_F(SavingTest, WithoutADeckRecordTheDeckStaysAsItIs) {
+    RestoreRun();
+    EXPECT_THAT(NamesOf(), ElementsAre("Flint3"));
+    EXPECT_EQ(TakeLogged("The run has no saved deck"), 1);
+}
+
+TEST_F(SavingTest, TheProfileComesBackEvenWhileAchievementsAreOff) {
+    int loads = 0;
+    Saving::PersistentPlayerData::OnAchievementsLoaded.Add(&listener, [&] { ++loads; });
+    EXPECT_TRUE(Profile()->AchievementsLoaded);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(Profile()->AnyDedoruzurUnlocked());
+    PlayALittle();
+    ladder->DedoruzurVictoryAchieved();
+    SaveRun();
+    EXPECT_TRUE(AchievementManager::Grant(AchievementId::CLEAR_PEGBOARD));
+
+    QuitAndLaunch();
+    AchievementManager::AchievementsOn = false;
+    ladder->SetRunDedoruzurLevelAndClass(12, Class::Ravorare);
+    ladder->DedoruzurVictoryAchieved();
+    EXPECT_FALSE(AchievementManager::Grant(AchievementId::DEFEAT_MOLE_BOSS));
+    Profile()->SavePersistentData();
+
+    QuitAndLaunch();
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+    EXPECT_THAT(Profile()->UnlockedOrbs, UnorderedElementsAre("stone", "test_egg", "dagger"));
+    EXPECT_THAT(Profile()->QueuedRelicUnlocks, ElementsAre(FREE_RELOAD, MAX_HEALTH_SMALL, BOMB_FORCE_ALWAYS));
+    EXPECT_TRUE(AchievementManager::IsUnlocked(AchievementId::CLEAR_PEGBOARD));
+    EXPECT_FALSE(AchievementManager::IsUnlocked(AchievementId::DEFEAT_MOLE_BOSS));
+}
+
+TEST_F(SavingTest, EachUnreadableProfileIsBackedUpAndReplaced) {
+    Saving::PersistentSaveData withoutLevels, withStrangeAchievements;
+    withStrangeAchievements.DedoruzurLevels = {3};
+    withStrangeAchievements.AchievementData.assign(26, true);
+    for (const auto& record : {withoutLevels, withStrangeAchievements}) {
+        record.Save();
+        SaveManager::SaveBase();
+        QuitAndLaunch();
+        EXPECT_FALSE(Profile()->AnyDedoruzurUnlocked());
+        EXPECT_FALSE(AchievementManager::IsUnlocked(AchievementId::CLEAR_PEGBOARD));
+        EXPECT_EQ(TakeLogged("Error loading save data!"), 1);
+    }
+    EXPECT_EQ(Backups().size(), 2u);
+}
+
+TEST_F(SavingTest, AnOlderSaveIsMigratedAndANewerOneLosesItsRun) {
+    struct Case {
+        SaveManager::SaveVersion stored;
+        bool keepsRun;
+        const char* logged;
+    };
+    for (const Case& save : {Case{SaveManager::SaveVersion(0, 9), true, "Deleted 1 objects from the base save file!"},
+                             Case{SaveManager::SaveVersion(2, 0), false, "future save version"}}) {
+        PlayALittle();
+        save.stored.Save();
+        DataSerializer::Save("Stray", HealthRecord(), BASE);
+        SaveRun();
+        QuitAndLaunch();
+        SaveManager::Instance();
+        EXPECT_EQ(TakeLogged(save.logged), 1);
+
+        QuitAndLaunch();
+        EXPECT_EQ(DataSerializer::HasKey("DeckManager", RUN), save.keepsRun);
+        EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
+        for (const auto store : {BASE, RUN}) {
+            EXPECT_EQ(DataSerializer::Load<SaveManager::SaveVersion>("SAVE_VERSION", store)->MajorVersion, 1);
+        }
+    }
+}
+
+TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
+    PlayALittle();
+    SaveRun();
+    const std::size_t recordCount = DataSerializer::GetData(RUN).size();
+    for (int round = 1; round <= 200; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            close(started[1]);
+            HealthRecord(static_cast<float>(round), 500).Save();
+            for (;;) SaveManager::SaveRun();
+        }
+        close(started[1]);
+        char nothing;
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);  // returns once the saver has closed its end too
+        close(started[0]);
+        usleep(Random::Range(0, 5000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const float before = RunSaveData::Find<HealthRecord>()->PlayerHealth;
+        DataSerializer::LoadFile(RUN);
+        ASSERT_EQ(DataSerializer::GetData(RUN).size(), recordCount);
+        EXPECT_THAT(RunSaveData::Find<HealthRecord>()->PlayerHealth, testing::AnyOf(before, round));
+    }
+}
+
+/// While it lives no file can grow, as on a full disk.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit cramped{16, usual.rlim_max};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &cramped);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+    rlimit usual;
+};
+
+/// While it lives nothing in the data folder can be made or moved, not even by the superuser.
+struct ReadOnlyFolder {
+    static constexpr uid_t NOBODY = 65534;
+
+    ReadOnlyFolder() {
+        fs::permissions(Files::DataFolder(), fs::perms(0555));
+        EXPECT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
+    }
+    ~ReadOnlyFolder() {
+        EXPECT_EQ(seteuid(user), 0);
+        fs::permissions(Files::DataFolder(), fs::perms::owner_all);
+    }
+
+    uid_t user = geteuid();
+};
+
+TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
+    PlayALittle();
+    SaveRun();
+    const Bytes saved = Files::ReadAllBytes(RunFile());
+    health->Set(7);
+    {
+        const FullDisk full;
+        SaveRun();
+    }
+    {
+        const ReadOnlyFolder readOnly;
+        SaveRun();
+    }
+    EXPECT_EQ(TakeLogged("Could not save the game"), 4);
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), saved);
+}
+
+TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
+    Overwrite(RunFile(), {1, 2, 3});
+    {
+        const ReadOnlyFolder readOnly;
+        DataSerializer::Setup();
+    }
+    EXPECT_EQ(TakeLogged("Could not set a damaged save aside"), 1);
+    EXPECT_TRUE(TakeCorruptionFlag());
+}
+
+TEST_F(SavingTest, EveryTruncationTakesTheRecoveryRoad) {
+    PlayALittle();
+    SaveRun();
+    for (Bytes bytes = Files::ReadAllBytes(RunFile()); bytes.size() > 1;) {
+        bytes.pop_back();
+        ASSERT_FALSE(LoadsOrRecovers(bytes)) << bytes.size();
+    }
+}
+
+TEST_F(SavingTest, RandomMutationsLoadOrTakeTheRecoveryRoad) {
+    constexpr int CHECKSUM_SIZE = 4;
+    PlayALittle();
+    SaveRun();
+    const Bytes saved = Files::ReadAllBytes(RunFile());
+    const int size = static_cast<int>(saved.size());
+    int loaded = 0;
+    for (int round = 0; round < 10'000 && !HasFailure(); ++round) {
+        Bytes bytes = saved;
+        for (int change = Random::Range(1, 4); change > 0; --change)
+            bytes[Random::Range(0, size)] ^= 1 << Random::Range(0, 8);
+        if (round % 4 != 0) {  // most get a true checksum, and so reach the decoder and the records
+            const auto checksum = crc32(0, bytes.data(), size - CHECKSUM_SIZE);
+            for (int i = 0; i < CHECKSUM_SIZE; ++i)
+                bytes[size - 1 - i] = static_cast<std::uint8_t>(checksum >> (8 * i));
+        }
+        loaded += LoadsOrRecovers(bytes);
+    }
+    EXPECT_GT(loaded, 100);
+}
+
+TEST_F(SavingTest, AbsurdValuesGiveAPlayableRun) {
+    const auto noClass = static_cast<Class>(INT_MAX);
+    const auto noEffect = static_cast<RelicEffect>(-7);
+    DeckManager::DeckManagerSaveData orbs;
+    orbs.PrefabNames = {"../../Flint1", "", "Panel", "Flint2"};
+    orbs.Class = noClass;
+    orbs.Save();
+    Relics::RelicManager::RelicManagerSaveData owned;
+    owned.Relics = {{noEffect, INT_MIN}, {REFRESH_BUFF, INT_MAX}, {REFRESH_BUFF, -1}, {NONE, 0}};
+    owned.RelicCountdowns = {{REFRESH_BUFF, INT_MAX}, {noEffect, 0}, {LIFESTEAL_PEG_HITS, INT_MIN}};
+    owned.CommonRelicPool = {{noEffect, LONGER_AIMER, LONGER_AIMER}};
+    owned.SelectedClass = noClass;
+    owned.Save();
+    HealthRecord(3e38f, -1).Save();
+    Dedoruzur::DedoruzurManagerSaveData(INT_MAX, noClass).Save();
+    Saving::PersistentSaveData profile;
+    profile.DedoruzurLevels = {INT_MIN, INT_MAX, 2};
+    profile.UnlockedRelics = {noEffect};
+    profile.Save();
+    SaveManager::SaveBase();
+    SaveManager::SaveRun();
+    QuitAndLaunch();
+    RestoreRun();
+
+    EXPECT_EQ(TakeLogged("not found when loading deck!"), 3);
+    EXPECT_THAT(NamesOf(), ElementsAre("Flint2"));
+    EXPECT_THAT(relics->OwnedRelics(), ElementsAre(RelicWith(REFRESH_BUFF)));
+    EXPECT_EQ(relics->RemainingCountdown(REFRESH_BUFF), 4);
+    EXPECT_THAT(relics->GetMultipleRelicsOfRarity(2, RelicRarity::COMMON),
+                ElementsAre(RelicWith(LONGER_AIMER), relics->consolationPrize));
+    HealthRecord(NAN, INFINITY).ApplyTo(*health, *maxHealth);
+    EXPECT_EQ(health->Value(), 100);
+    EXPECT_EQ(maxHealth->Value(), 100);
+    ladder->DedoruzurVictoryAchieved();
+    using testing::Pair;
+    EXPECT_THAT(Profile()->DedoruzurLevels, ElementsAre(Pair(Class::Nubbin, 15), Pair(Class::Ravorare, 15),
+                                                        Pair(Class::Zizezeva, 2), Pair(Class::Dazirozeva, -1)));
+    const auto purse = Currency::CurrencyManager::Instance();
+    purse->AddGold(INT_MAX);
+    purse->AddGold(1);
+    EXPECT_TRUE(purse->CanAfford(1));
+}
+
+}  // namespace
