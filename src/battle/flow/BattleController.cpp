@@ -94,7 +94,7 @@ void BattleController::OnCreated() {
     _enemyManager = Get<EnemyManager>();
     _attackManager = Get<AttackManager>();
     _targetingManager = Get<Battle::TargetingManager>();
-    _damageCountDisplay = Get<DamageCountDisplay>();
+    _damageCountDisplay = Scenes::Find<DamageCountDisplay>();
     _screenShaker = Scenes::Find<Battle::ScreenShaker>();
 
     const auto room = CurrentRoom();
