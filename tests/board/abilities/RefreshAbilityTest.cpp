@@ -1,0 +1,42 @@
+#include "support/BattleTest.h"
+
+namespace {
+
+class RefreshAbilityTest : public BattleTest {};
+
+TEST_F(RefreshAbilityTest, ADrawCostsHealthForItsOwnRefreshAlone) {
+    const auto orb =
+        OrbWith("RefreshBoardOnDrawAndDamageSelf: { minusTotal: 1 }, PersistentOrb: { basePersistLevel: 0 }");
+    Start({.orbs = {orb, orb}, .roomChanges = "starterSpawns: [{ spawnData: Dummy, slot: 6 }]"});
+
+    // The draw found nothing to bring back, and this refresh is not the orb's.
+    Fire();
+    Strike(5);
+    Controller()->ResetField();
+    EXPECT_EQ(PlayerHealth(), 100);
+
+    Strike(4);
+    ASSERT_TRUE(AwaitOrb());
+    EXPECT_EQ(PlayerHealth(), 97);
+}
+
+TEST_F(RefreshAbilityTest, CountedRefreshesStopAtTheirLimitAndFeedAStatus) {
+    AddContent(R"(templates: { Column: { children: {
+        Pegs: { base: PlainPeg, row: { from: [0, 2], to: [0, -6], count: 9 } },
+        Others: { base: RegularPeg, row: { from: [6, 2], to: [6, -6], count: 9 } } } },
+      Refresher: { base: PlainOrb, layer: PachinkoBallTrigger(Ball), components: {
+        RefreshBoardOnPegHits: { refreshesOnFirstHit: true, hitsUntilRefresh: 2, refreshLimit: 3 },
+        GainStatusEffectOnRefresh: { statusEffect: Finesse, intensity: 1, numberOfRefreshToTrigger: 2 } } } })");
+    Start({.orbs = {"Refresher", "Refresher"}, .roomChanges = "pegLayout: { PegLayoutPrefab: $Column }"});
+    int refreshes = 0;
+    int statuses = 0;
+    BattleController::onRefreshPotionActivated.Add(&listener, [&] { ++refreshes; });
+    Battle::StatusEffects::PlayerStatusEffectController::OnStatusEffectsAdded.Add(&listener, [&] { ++statuses; });
+
+    Fire();
+    ASSERT_TRUE(StepUntil([] { return Orb()->IsAwaitingResults(); }));
+    EXPECT_EQ(refreshes, 4);
+    EXPECT_EQ(statuses, 2);
+}
+
+}  // namespace

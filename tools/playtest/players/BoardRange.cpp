@@ -1,0 +1,123 @@
+#include "playtest/players/BoardRange.h"
+
+#include "battle/flow/BattleController.h"
+#include "board/layouts/RotatingPegCircle.h"
+#include "board/orbs/PachinkoBall.h"
+#include "board/pegs/Bomb.h"
+#include "board/pegs/LongPeg.h"
+#include "board/pegs/PegManager.h"
+#include "board/pegs/PegTraits.h"
+#include "board/prediction/PredictionManager.h"
+#include "board/slots/SlotTrigger.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/LineRenderer.h"
+#include "run/data/PegLayout.h"
+#include "run/relics/RelicManager.h"
+
+namespace {
+
+/// An orb that flies for longer is going round in circles.
+constexpr float LONGEST_FLIGHT_SECONDS = 90;
+constexpr float SECONDS_BETWEEN_TURNS = 1;
+
+Ref<Relics::RelicManager> RelicsOfRun() { return Content::Get<Relics::RelicManager>("RelicManager"); }
+
+}  // namespace
+
+BoardRange::BoardRange(Harness& game, std::string_view frame) : _game(game), _hands(game, Hands::Device::MOUSE) {
+    game.Place(R"(
+        InputSystem: { base: InputSystem }
+        Camera: { base: MainCamera }
+        PointerArea: { base: BoardPointerArea }
+        Slots: { base: NavigationSlots })");
+    _frame = Instantiate(Content::GetTemplate(frame));
+    _prediction = Instantiate(Content::GetTemplate("Prediction"))->Get<PredictionManager>();
+
+    Peg::OnPegActivated.Add(this, [this] { ++_shot.activations; });
+    Peg::OnPegActivated.Add(this, &BoardRange::CountEvent);
+    Peg::OnPegAudioRequest.Add(this, &BoardRange::CountEvent);
+    PachinkoBall::OnPachinkoBallWallBounce.Add(this, &BoardRange::CountEvent);
+    PachinkoBall::OnPachinkoBallBouncerBounce.Add(this, &BoardRange::CountEvent);
+    SlotTrigger::onSlotTriggerActivated.Add(this, &BoardRange::CountEvent);
+    PhysicsWorld::OnStepDue.Add(this, &BoardRange::CompareWithLine);  // after the prediction's handler, which steps
+}
+
+BoardRange::~BoardRange() = default;
+
+void BoardRange::SetUp(const PegLayout& layout) { SetUp(layout.PegLayoutPrefab, layout.BallStartingPosition); }
+
+void BoardRange::SetUp(Ref<SceneObject> pegsTemplate, Vec2 launchPoint) {
+    _pegManager.reset();
+    if (_board) _board->Destroy();
+    _board = Instantiate(pegsTemplate);
+    _launchPoint = launchPoint;
+    _prediction->Initialize(_board, _frame, RelicsOfRun());
+    _game.Step();
+}
+
+void BoardRange::DealRoles() {
+    std::vector<Ref<Peg>> pegs;
+    for (const auto& peg : _board->GetAllInChildren<PoppablePeg>()) pegs.emplace_back(peg);
+    _pegManager = std::make_unique<Battle::PegManager>(pegs, _board->GetAllInChildren<Bomb>(), RelicsOfRun(), nullptr);
+    _pegManager->ShuffleSpecialPegs(true);
+}
+
+Ref<PachinkoBall> BoardRange::Aim(Ref<SceneObject> orbTemplate, Vec2 direction) {
+    _shot = {};
+    _line.clear();
+    _stepsFlown = 0;
+    _orb = Instantiate(orbTemplate, {.position = Vec3(_launchPoint, 0)})->Get<PachinkoBall>();
+    _orb->Init(RelicsOfRun(), {0, 0}, _prediction);
+    _hands.PickUpDevice();
+    _game.Step();
+    _orb->Arm();
+    _hands.Aim(_orb, direction);
+    return _orb;
+}
+
+void BoardRange::Fire() {
+    // The line's last point is repeated to fill it.
+    _line = _prediction->Get<LineRenderer>()->points;
+    _line.erase(std::unique(_line.begin(), _line.end()), _line.end());
+    _hands.Fire(_orb);
+    if (_orb->IsAiming() || _line.empty()) Log::Error("The orb showed no aim line, or did not fire");
+}
+
+BoardRange::Shot BoardRange::Follow() {
+    const bool ended = _game.StepUntil([this] { return _orb->IsAwaitingResults(); }, LONGEST_FLIGHT_SECONDS);
+    _shot.seconds = _orb->shotTime();
+    _shot.lost = _game.TakeLogged("Lost a ball") > 0;
+    _shot.stuck = _game.TakeLogged("Killing stuck") > 0 || !ended;
+    return _shot;
+}
+
+BoardRange::Shot BoardRange::Shoot(Ref<SceneObject> orbTemplate, Vec2 direction) {
+    Aim(orbTemplate, direction);
+    Fire();
+    return Follow();
+}
+
+void BoardRange::EndTurn() {
+    _orb->DestroyMultiballs();
+    _orb->Object().Destroy();
+    for (const auto& peg : _board->GetAllInChildren<LongPeg>()) {
+        if (peg->hit()) peg->SetActiveStatus(false);
+    }
+    BattleController::OnTurnComplete();
+    _game.Advance(SECONDS_BETWEEN_TURNS);
+}
+
+bool BoardRange::IsStill() const {
+    using namespace Battle::PegBehaviour;
+    return !_board->GetInChildren<IDummiableMovingPeg>() && !_board->GetInChildren<IDummiableLayerChanger>() &&
+           !_board->GetInChildren<RotatingPegCircle>() && !_board->GetInChildren<FireworkMovement>();
+}
+
+void BoardRange::CountEvent() {
+    if (_orb && _orb->IsAiming()) ++_shot.eventsWhileAiming;
+}
+
+void BoardRange::CompareWithLine() {
+    if (!_orb || !_orb->IsFiring() || ++_stepsFlown >= _line.size()) return;
+    _shot.aimError = std::max(_shot.aimError, Math::Distance(_orb->Object().Position(), _line[_stepsFlown]));
+}

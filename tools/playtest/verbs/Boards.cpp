@@ -1,0 +1,91 @@
+#include "board/pegs/Peg.h"
+#include "playtest/players/BoardRange.h"
+#include "playtest/support/Trials.h"
+#include "playtest/support/Verb.h"
+#include "run/data/PegLayout.h"
+
+namespace {
+
+/// A board is played down for so many shots, and then set up afresh.
+constexpr int SHOTS_FOR_A_BOARD = 5;
+constexpr float MOST_AIM_ERROR = 0.001f;
+constexpr double MOST_STUCK_SHARE = 1.0 / 200;
+
+std::vector<std::string> BoardNames(const Arguments& arguments) {
+    const Harness game;
+    std::vector<std::string> names;
+    for (const auto& layout : Content::All<PegLayout>()) {
+        if (arguments.Text("name", layout->Name()) == layout->Name()) names.push_back(layout->Name());
+    }
+    if (names.empty()) throw UsageError("there is no such board");
+    return names;
+}
+
+/// Mostly into the board, as a player shoots, and now and then at the roof.
+Vec2 ChooseDirection(Generator& chance) {
+    constexpr float UPWARD_SHARE = 0.1f;
+    return Math::Heading(chance.Value() < UPWARD_SHARE ? chance.Range(0.0f, 180.0f) : chance.Range(180.0f, 360.0f));
+}
+
+void Count(Tally& tally, const BoardRange::Shot& shot, bool boardIsStill) {
+    tally.sums["shots"] += 1;
+    tally.sums["lost"] += shot.lost;
+    tally.sums["stuck"] += shot.stuck;
+    tally.sums["activations"] += shot.activations;
+    tally.sums["seconds"] += shot.seconds;
+    tally.sums["eventsWhileAiming"] += shot.eventsWhileAiming;
+    if (boardIsStill) tally.NotePeak("aimError", shot.aimError);
+}
+
+void Judge(Tally& tally) {
+    if (tally.Sum("lost") > 0) tally.problems.emplace_back("an orb left the board");
+    if (tally.Sum("stuck") >= tally.Sum("shots") * MOST_STUCK_SHARE)
+        tally.problems.emplace_back("too many orbs got stuck");
+    if (tally.Peak("aimError") > MOST_AIM_ERROR) tally.problems.emplace_back("an orb strayed from its aim line");
+    if (tally.Sum("eventsWhileAiming") > 0) tally.problems.emplace_back("aiming raised real events");
+}
+
+Tally ShootAtBoard(const std::string& name, int shots, int seed) {
+    Harness game;
+    Random::Seed(seed);
+    Generator chance(seed);
+    BoardRange range(game);
+
+    Tally tally;
+    for (int shot = 0; shot < shots; ++shot) {
+        if (shot % SHOTS_FOR_A_BOARD == 0) {
+            range.SetUp(*Content::Get<PegLayout>(name));
+            range.DealRoles();
+            tally.NotePeak("pegs",
+                           static_cast<double>(range.Board().GetAllInChildren<Peg>(Search::INCLUDE_INACTIVE).size()));
+        }
+        Count(tally, range.Shoot(Content::GetTemplate("BaseOrb"), ChooseDirection(chance)), range.IsStill());
+        range.EndTurn();
+    }
+
+    Judge(tally);
+    tally.NoteErrors(game);
+    tally.summary = fmt::format("{}: {} pegs, {:.1f} hits and {:.1f} s a shot, {} stuck", name, tally.Peak("pegs"),
+                                tally.Sum("activations") / shots, tally.Sum("seconds") / shots, tally.Sum("stuck"));
+    return tally;
+}
+
+Report ShootAtBoards(const Arguments& arguments) {
+    const auto names = BoardNames(arguments);
+    const int shots = std::max(1, arguments.Number("shots", 200));
+    const int count = arguments.Number("count", static_cast<int>(names.size()));
+    const Tally total = RunTrials(arguments, count, [&](int seed) {
+        return ShootAtBoard(names[static_cast<std::size_t>(seed - 1) % names.size()], shots, seed);
+    });
+
+    Report report;
+    report.Add("boards", std::min(count, static_cast<int>(names.size())));
+    for (const char* key : {"shots", "lost", "stuck", "eventsWhileAiming", "errors"}) report.Add(key, total.Sum(key));
+    report.Add("worstAimError", total.Peak("aimError"));
+    report.failed = !total.problems.empty();
+    return report;
+}
+
+const Verb BOARDS("boards", "[--shots N] [--name B] [--count N]", ShootAtBoards);
+
+}  // namespace
