@@ -3,6 +3,7 @@
 #include "frontend/input/Selection.h"
 #include "hud/relics/RelicIcon.h"
 #include "platform/text/Text.h"
+#include "platform/text/TextParameters.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -109,6 +110,7 @@ void GameInit::ShowOffer(std::size_t index) const {
     if (index >= _chosenRelics.size()) return icon->GetInParents<Button>()->Object().SetActive(false);
     const Ref<Relics::Relic> relic = _chosenRelics[index];
     icon->SetRelic(relic);
+    icon->GetInParents<TextParameters>()->Set("DECK_SIZE_HEAL_TOTAL", Relics::RelicManager::GetDeckSizeHealValue());
     _chooseRelicNames.at(index)->SetTerm(relic->nameKey());
     _chooseRelicDescriptions.at(index)->SetTerm(relic->descKey());
 }
