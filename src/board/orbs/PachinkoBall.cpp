@@ -55,13 +55,16 @@ REGISTER_TYPE(PachinkoBall);
 Ref<Sprite> PachinkoBall::sprite() const { return _renderer->sprite; }
 Color PachinkoBall::color() const { return _renderer->color; }
 
-bool PachinkoBall::RelicOwned(RelicEffect effect) const { return _relicManager && _relicManager->RelicEffectActive(effect); }
+bool PachinkoBall::RelicOwned(RelicEffect effect) const {
+    return _relicManager && _relicManager->RelicEffectActive(effect);
+}
 
 float PachinkoBall::Radius() const { return Get<CircleCollider>()->Radius() * Object().LocalScale().x; }
 
 // Setting up
 
-void PachinkoBall::Init(Ref<Relics::RelicManager> relicManager, Vec2 previousAim, Ref<PredictionManager> predictionManager,
+void PachinkoBall::Init(Ref<Relics::RelicManager> relicManager, Vec2 previousAim,
+                        Ref<PredictionManager> predictionManager,
                         Ref<Battle::StatusEffects::PlayerStatusEffectController> statusEffectController) {
     _previousAimVector = previousAim;
     _relicManager = relicManager;
@@ -199,7 +202,8 @@ void PachinkoBall::HandleBoardRefresh() {
 
 /// A peg that comes back inside the orb would trap it.
 void PachinkoBall::ClearOverlappingPegs() {
-    for (const auto& collider : PhysicsWorld::Main().InCircle(Object().Position(), Radius(), LayerMask::Of({"PegCollider", "Bombs"}))) {
+    for (const auto& collider :
+         PhysicsWorld::Main().InCircle(Object().Position(), Radius(), LayerMask::Of({"PegCollider", "Bombs"}))) {
         if (const auto peg = collider->Get<RegularPeg>()) peg->PegActivated(true);
     }
 }
@@ -214,9 +218,7 @@ void PachinkoBall::StartDestroy() {
     body->SetSimulated(false);
     Get<Collider>()->SetEnabled(false);
 
-    _renderer->SetEnabled(false);
-    if (const auto line = GetInChildren<LineRenderer>()) line->Object().SetActive(false);
-    if (const auto trail = GetInChildren<TrailRenderer>()) trail->SetEnabled(false);
+    for (const auto& renderer : Object().GetAllInChildren<Renderer>()) renderer->SetEnabled(false);
     if (IsDummy) return;
 
     OnPachinkoBallDestroyed(this);

@@ -1,0 +1,194 @@
+#include "battle/flow/PlayfieldMouseDetector.h"
+#include "board/BoardTest.h"
+#include "board/orbs/PachinkoFireButton.h"
+#include "board/prediction/PredictionManager.h"
+#include "board/slots/SlotTrigger.h"
+#include "frontend/input/ControllerInputManager.h"
+#include "platform/input/VirtualInput.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class PachinkoBallTest : public BoardTest {
+protected:
+    PachinkoBallTest() {
+        PachinkoBall::OnPachinkoBallDestroyed.Add(&listener, [this] { ++flightsEnded; });
+    }
+
+    void SetBoard(std::string_view pegs) {
+        Place("Camera: { position: [0, 2, -10], components: { Camera: {} } }");
+        prediction = Place("Prediction: { base: Prediction }")->Get<PredictionManager>();
+        prediction->Initialize(Place(fmt::format("Layout: {{ children: {{ {} }} }}", pegs)),
+                               Place("Frame: { base: BoardFrame }"), relics);
+    }
+
+    Ref<PachinkoBall> Arm(Vec2 aim) {
+        const auto orb = PlaceOrb();
+        orb->Init(relics, aim, prediction);
+        Step();
+        orb->Arm();
+        Step(3);
+        return orb;
+    }
+
+    /// Without its repeated end.
+    std::vector<Vec2> Line() const {
+        auto points = prediction->Get<LineRenderer>()->points;
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        return points;
+    }
+
+    Ref<PredictionManager> prediction;
+    int flightsEnded = 0;
+};
+
+TEST_F(PachinkoBallTest, TheOrbFliesExactlyAlongTheLineAndAimingScoresNothing) {
+    Own(RelicEffect::LONGER_AIMER);
+    SetBoard(R"(
+        Pegs: { base: RegularPeg, grid: { from: [-7, 0], to: [7, -6], columns: 11, rows: 5, stagger: true } },
+        Shaken: { base: RegularPeg, points: [[-3, 2], [3, 2]], components: { OffsetPositionOnStart: {} } },
+        Blobs: { base: Blob, row: { from: [-2, 2.5], to: [2, 2.5], count: 3 } },
+        Hole: { base: BlackHole, position: [6, 2] })");
+
+    for (float angle = 0; angle < 360; angle += 23) {
+        activations.clear();
+        const auto orb = Arm(Math::Heading(angle));
+        const auto line = Line();
+        EXPECT_THAT(activations, IsEmpty());
+        ASSERT_GT(line.size(), 8U);
+
+        orb->Fire();
+        for (const Vec2& point : line) {
+            ASSERT_LE(Math::Distance(orb->Object().Position(), point), 0.001f) << angle << " degrees";
+            Step(1, Time::FIXED_STEP);
+        }
+        ASSERT_TRUE(StepUntil([&] { return orb->IsAwaitingResults(); }));
+        orb->Object().Destroy();
+        for (const auto& peg : Scenes::FindAll<Peg>()) peg->Reset(false);
+    }
+    EXPECT_EQ(TakeLogged("Lost a ball") + TakeLogged("Killing stuck"), 0);
+}
+
+TEST_F(PachinkoBallTest, TheLineEndsAtTheFirstContactWithAMarkerAndGoesWithTheShot) {
+    SetBoard("Peg: { base: RegularPeg }");
+    const auto orb = Arm({0, -1});
+    const auto marker = Scenes::FindNamed("BounceMarker(Clone)");
+    ASSERT_TRUE(marker);
+    EXPECT_NEAR(Math::Distance(marker->Position(), {0, 0.47f}), 0, 0.02);
+    EXPECT_GT(Line().back().y, 0.47f);
+
+    PachinkoFireButton::OnFireButtonPressed();
+    Step();
+    EXPECT_TRUE(orb->IsFiring());
+    EXPECT_FALSE(marker->IsActive());
+    EXPECT_FALSE(prediction->Get<LineRenderer>()->IsEnabled());
+}
+
+TEST_F(PachinkoBallTest, APressFiresAtThePointerOrOnlyAimsWhenShotsNeedConfirming) {
+    SetBoard("");
+    const auto press = [this](Vec2 target) {
+        VirtualInput::MoveMouse(Camera::Main()->WorldToScreen(target));
+        Battle::PlayfieldMouseDetector::OnMouseClicked();
+        Step();
+    };
+    UI::ControllerInputManager::primaryInputType = UI::InputType::Touch;
+    const auto orb = Arm({0, -1});
+    press({-3, 1});
+    EXPECT_TRUE(orb->IsAiming());
+    EXPECT_NEAR(Math::AngleOf(orb->aimVector()), -135, 0.5);
+
+    UI::ControllerInputManager::primaryInputType = UI::InputType::Mouse;
+    press({3, 1});
+    EXPECT_TRUE(orb->IsFiring());
+    EXPECT_NEAR(Math::AngleOf(orb->aimVector()), -45, 0.5);
+}
+
+TEST_F(PachinkoBallTest, TheStickTurnsTheAimAndTheLimiterKeepsItDiagonal) {
+    SetBoard("");
+    const auto orb = Arm({0, -1});
+    VirtualInput::SetPadAxis(PadAxis::LeftX, 1);
+    Advance(0.25f);
+    EXPECT_NEAR(Math::AngleOf(orb->aimVector()), -90 + 41, 3);
+
+    Own(RelicEffect::AIM_LIMITER);
+    orb->InitAimLimiterValues({-0.5f, -0.5f}, 10);
+    Step();
+    EXPECT_NEAR(Math::AngleOf(orb->aimVector()), -45 + 10, 0.01);
+}
+
+TEST_F(PachinkoBallTest, AFlightEndsOnceWhetherDrainedLostOrStuck) {
+    Place(
+        "Drains: { children: { Drain: { layer: Frame, points: [[5, -1], [5, -1]], components: { BoxCollider: { "
+        "isTrigger: true }, Destroyer: {} } } } }");
+    Throw({5, 0}, {0, -5});
+    Throw({-5, 5}, {0, 5});
+    Throw({0, 0}, {0.2f, 0});
+    Advance(2.4f);
+    EXPECT_EQ(flightsEnded, 2);
+    Advance(0.2f);
+    BattleController::OnBattleEnded();
+    EXPECT_EQ(flightsEnded, 3);
+    EXPECT_EQ(TakeLogged("Lost a ball of type: Orb"), 1);
+    EXPECT_EQ(TakeLogged("Killing stuck pachinko ball!"), 1);
+}
+
+TEST_F(PachinkoBallTest, AnOrbSplitsAtAPegAndItsOwnerClearsTheCopies) {
+    PlacePeg();
+    const auto orb = Throw({-1, 0}, {10, 0});
+    orb->multiballLevel = 2;
+    Advance(0.15f);
+    const auto orbs = Scenes::FindAll<PachinkoBall>();
+    ASSERT_EQ(orbs.size(), 2U);
+    EXPECT_TRUE(orbs[1]->IsFiring());
+    EXPECT_EQ(orbs[1]->multiballLevel, 1);
+    EXPECT_NEAR(orbs[1]->Get<Body>()->velocity.y, 17.6f * 0.65f, 0.1);
+
+    orb->DestroyMultiballs();
+    EXPECT_EQ(Scenes::FindAll<PachinkoBall>().size(), 1U);
+}
+
+TEST_F(PachinkoBallTest, AnEggSurvivesOnlySlime) {
+    int broken = 0;
+    PachinkoBall::OnPachinkoBallPermanentDestruction.Add(&listener, [&] { ++broken; });
+    const auto peg = PlacePeg();
+    peg->ApplySlimeToPeg(SlimeType::Slow);
+    Strike("EggPachinko: {}");
+    EXPECT_EQ(broken, 0);
+    peg->Reset(false);
+    Strike("EggPachinko: {}");
+    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(activations.size(), 2U);
+}
+
+TEST_F(PachinkoBallTest, APegThatComesBackInsideTheOrbPopsAgain) {
+    const auto peg = PlacePeg();
+    const auto orb = Throw({0.1f, 0}, {0, -1});
+    BattleController::onRefreshPotionActivated();
+    EXPECT_TRUE(peg->IsDisabled());
+    EXPECT_FALSE(orb->meteoriteEnabled());
+}
+
+TEST_F(PachinkoBallTest, SlotsAndSweepersOnTheCopyStaySilent) {
+    int slotsEntered = 0;
+    SlotTrigger::onSlotTriggerActivated.Add(&listener, [&] { ++slotsEntered; });
+    SetBoard(R"(
+        Slot: { base: Slot, position: [0, 2] },
+        Peg: { base: RegularPeg, position: [5, 0] },
+        Sweeper: { layer: Sweeper, position: [5, 0], components: { CircleCollider: { isTrigger: true }, PopPegOnTrigger: {} } })");
+    Advance(0.1f);
+    Scenes::Find<Peg>()->Reset(false);
+    activations.clear();
+
+    const auto orb = PlaceOrb();
+    orb->Init(relics, {0, -1}, prediction);
+    orb->Arm();
+    Step(3, 0);
+    EXPECT_THAT(activations, IsEmpty());
+    EXPECT_EQ(slotsEntered, 0);
+}
+
+}  // namespace
