@@ -61,7 +61,10 @@ void BattleRig::AddSparringContent() {
 }
 
 void BattleRig::Start(const BattleSetup& setup) {
-    if (!SettingsManager::Instance) _game.LoadScene("Start");  // for the services that it keeps
+    if (!SettingsManager::Instance) {
+        _game.LoadScene("Start");  // for the services that it keeps
+        Scenes::FindNamed("MainMenuInit")->Destroy();
+    }
     AddSparringContent();
     SetUpRun(setup);
 

@@ -1,3 +1,4 @@
+#include "battle/enemies/Enemy.h"
 #include "battle/statuses/PlayerStatusEffectController.h"
 #include "board/orbs/PachinkoBall.h"
 #include "board/pegs/Bomb.h"
@@ -54,6 +55,27 @@ const ScreenTour BOMBS("battle-bombs", [](Studio& studio) {
     studio.StepUntil([] { return BattleRig::Controller()->bombsThrownThisBattleRegular() > 0; });
     studio.Advance(0.15f);
     studio.Snap("battle-bombs-blast");
+});
+
+const ScreenTour SPELLS("battle-spells", [](Studio& studio) {
+    BattleRig battle(studio);
+    for (const char* spell : {"BurstSpell", "SplashSpell", "BoltSpell", "SpearSpell", "PortalSpell"}) {
+        studio.AddContent(fmt::format(R"(
+templates:
+  {0}Orb:
+    base: DeckOrb
+    components:
+      TargetedAttack: {{ locNameString: stone, _thunderPrefab: ${0}, _criticalThunderPrefab: ${0}, verticalAttack: {1},
+                        NubbinAttackAnimationTrigger: cast }})",
+                                      spell, spell == std::string_view("BoltSpell")));
+        battle.Start({.orbs = std::vector(2, fmt::format("{}Orb", spell)),
+                      .roomChanges = "starterSpawns: [{ spawnData: Dummy, slot: 3 }]"});
+        battle.Fire();
+        battle.Strike(5);
+        studio.StepUntil([] { return BattleRig::EnemyAt(0)->CurrentlyActing; });
+        studio.Advance(0.1f);
+        studio.Snap(fmt::format("battle-spell-{}", spell));
+    }
 });
 
 const ScreenTour NAVIGATION("battle-navigation", [](Studio& studio) {
