@@ -17,7 +17,10 @@ void ResetPegOnCollision::OnLoaded() { ShowInDescription(LocParamKeys::BUFF_AMOU
 
 void ResetPegOnCollision::OnCollisionBegan(const Collision& collision) {
     const auto peg = collision.other.GetInParents<Peg>();
-    if (peg && peg->pegType != Peg::PegType::BOMB && !IsOnDummy()) Revive(*peg);
+    if (!peg || peg->pegType == Peg::PegType::BOMB || IsOnDummy()) return;
+
+    peg->DoPegCollision(Orb(), Peg::CollisionType::COLLIDER);
+    Revive(*peg);
 }
 
 void ResetPegOnCollision::OnTriggerEntered(Collider& other) {
@@ -26,13 +29,21 @@ void ResetPegOnCollision::OnTriggerEntered(Collider& other) {
 
     if (IsOnDummy()) {
         blob->ApplySlimeVelocityReduction(Orb(), Peg::CollisionType::COLLIDER);
-    } else {
-        Revive(*blob);
+    } else if (_blobsAround.insert(blob).second) {
+        Run(PassThrough(blob));
     }
 }
 
+// A blob that came back around the orb would be entered anew in every step, and hold the orb while it scored.
+Routine ResetPegOnCollision::PassThrough(Ref<Peg> blob) {
+    blob->DoPegCollision(Orb(), Peg::CollisionType::COLLIDER);
+    while (blob && Get<Collider>()->GetBounds().Overlaps(blob->Get<Collider>()->GetBounds()))
+        co_await NextPhysicsStep();
+    _blobsAround.erase(blob);
+    if (blob) Revive(*blob);
+}
+
 void ResetPegOnCollision::Revive(Peg& peg) const {
-    peg.DoPegCollision(Orb(), Peg::CollisionType::COLLIDER);
     if (!peg.Has<LongPeg>()) peg.Reset(BattleController::criticalActive());
     if (buffAmount > 0) peg.AddBuff(buffAmount);
 }

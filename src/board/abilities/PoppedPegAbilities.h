@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "board/ContactOrder.h"
 #include "board/abilities/OrbAbility.h"
 #include "platform/physics/ContactListener.h"
@@ -19,6 +21,9 @@ private:
     void OnCollisionBegan(const Collision& collision) override;
     void OnTriggerEntered(Collider& other) override;
     void Revive(Peg& peg) const;
+    Routine PassThrough(Ref<Peg> blob);
+
+    std::set<Ref<Peg>> _blobsAround;
 };
 
 /// Lets the orb score on the popped pegs that it passes through.

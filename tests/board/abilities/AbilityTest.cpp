@@ -2,6 +2,7 @@
 #include "board/abilities/MagnetBehavior.h"
 #include "board/abilities/PierceBehavior.h"
 #include "board/orbs/PachinkoBall.h"
+#include "platform/physics/Body.h"
 #include "platform/render/LineRenderer.h"
 #include "support/RangeTest.h"
 
@@ -11,13 +12,20 @@ using Battle::Pachinko::BallBehaviours::MagnetBehavior;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-constexpr const char* COLUMN = "Pegs: { base: RegularPeg, row: { from: [0, 2], to: [0, -4], count: 7 } }";
+constexpr const char* ROW = "Pegs: { base: RegularPeg, row: { from: [-6, -2], to: [6, -2], count: 7 } }";
 
 class AbilityTest : public RangeTest {
 protected:
-    /// Drops an orb through every peg below the launch point.
-    BoardRange::Shot Skewer(std::string_view components) {
-        return range.Shoot(OrbWith(components, "PachinkoBallTrigger(Ball)"), DOWN);
+    /// Fires an orb and drops it on each peg in turn, so that nothing depends on how it bounces.
+    void BounceOnEachPeg(std::string_view components) {
+        const auto orb = range.Aim(OrbWith(components), DOWN);
+        range.Fire();
+        for (const auto& peg : Pegs()) {
+            Step(2);
+            orb->TeleportTo(peg->Object().Position() + Vec3(0, 0.5f, 0));
+            orb->Get<Body>()->velocity = 4.0f * DOWN;
+            Step(2);
+        }
     }
 
     template <class Test>
@@ -52,20 +60,20 @@ TEST_F(AbilityTest, CountingAbilitiesActOnEveryNthPeg) {
          {0, 5}},
     };
     for (const auto& [ability, marked, expected] : cases) {
-        const auto pegs = Lay(COLUMN);
-        Skewer(ability);
+        const auto pegs = Lay(ROW);
+        BounceOnEachPeg(ability);
         EXPECT_THAT(IndicesOf(pegs, marked), ElementsAreArray(expected)) << ability;
         range.EndTurn();
     }
 }
 
 TEST_F(AbilityTest, CollectedCoinsCountAsFurtherHits) {
-    const auto pegs = Lay(COLUMN);
+    const auto pegs = Lay(ROW);
     for (int coin = 0; coin < 3; ++coin) pegs[0]->AddCoin();
     int extraHits = 0;
     BattleController::OnAdditionalBasicPegRequested.Add(&listener, [&] { ++extraHits; });
 
-    Skewer("CoinsContributeToDamage: { coinDmgMod: 2 }");
+    BounceOnEachPeg("CoinsContributeToDamage: { coinDmgMod: 2 }");
     Advance(2);
     EXPECT_EQ(extraHits, 6);
 }
@@ -116,15 +124,19 @@ TEST_F(AbilityTest, ThunderJumpsToTheNearestPegsInReach) {
 }
 
 TEST_F(AbilityTest, AReviverLeavesItsPegStandingAndBuffed) {
-    const auto pegs = Lay("Peg: { base: RegularPeg, position: [0.3, 1] }");
-    range.Shoot(OrbWith("ResetPegOnCollision: { buffAmount: 2 }"), DOWN);
-    EXPECT_FALSE(pegs[0]->IsDisabled());
-    EXPECT_EQ(pegs[0]->buffAmount, 2);
+    for (const char* kind : {"RegularPeg", "Blob"}) {
+        const auto pegs = Lay(fmt::format("Peg: {{ base: {}, position: [0.3, 1] }}", kind));
+        const auto shot = range.Shoot(OrbWith("ResetPegOnCollision: { buffAmount: 2 }"), DOWN);
+        EXPECT_EQ(shot.activations, 2) << kind;
+        EXPECT_FALSE(pegs[0]->IsDisabled()) << kind;
+        EXPECT_EQ(pegs[0]->buffAmount, 2) << kind;
+        range.EndTurn();
+    }
 }
 
 TEST_F(AbilityTest, OnlyAMorbidOrbScoresOnPoppedPegs) {
-    Lay(COLUMN);
-    Skewer("");
+    Lay("Pegs: { base: RegularPeg, row: { from: [0, 2], to: [0, -4], count: 7 } }");
+    range.Shoot(OrbWith("", "PachinkoBallTrigger(Ball)"), DOWN);
     range.EndTurn();
     EXPECT_EQ(range.Shoot(OrbWith(""), DOWN).activations, 0);
     range.EndTurn();

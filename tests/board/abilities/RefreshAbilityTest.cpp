@@ -21,20 +21,18 @@ TEST_F(RefreshAbilityTest, ADrawCostsHealthForItsOwnRefreshAlone) {
 }
 
 TEST_F(RefreshAbilityTest, CountedRefreshesStopAtTheirLimitAndFeedAStatus) {
-    AddContent(R"(templates: { Column: { children: {
-        Pegs: { base: PlainPeg, row: { from: [0, 2], to: [0, -6], count: 9 } },
-        Others: { base: RegularPeg, row: { from: [6, 2], to: [6, -6], count: 9 } } } },
-      Refresher: { base: PlainOrb, layer: PachinkoBallTrigger(Ball), components: {
-        RefreshBoardOnPegHits: { refreshesOnFirstHit: true, hitsUntilRefresh: 2, refreshLimit: 3 },
-        GainStatusEffectOnRefresh: { statusEffect: Finesse, intensity: 1, numberOfRefreshToTrigger: 2 } } } })");
-    Start({.orbs = {"Refresher", "Refresher"}, .roomChanges = "pegLayout: { PegLayoutPrefab: $Column }"});
+    const auto orb = OrbWith(
+        "RefreshBoardOnPegHits: { refreshesOnFirstHit: true, hitsUntilRefresh: 2, refreshLimit: 3 },"
+        "GainStatusEffectOnRefresh: { statusEffect: Finesse, intensity: 1, numberOfRefreshToTrigger: 2 }");
+    Start({.orbs = {orb, orb}});
     int refreshes = 0;
     int statuses = 0;
     BattleController::onRefreshPotionActivated.Add(&listener, [&] { ++refreshes; });
     Battle::StatusEffects::PlayerStatusEffectController::OnStatusEffectsAdded.Add(&listener, [&] { ++statuses; });
 
     Fire();
-    ASSERT_TRUE(StepUntil([] { return Orb()->IsAwaitingResults(); }));
+    const auto plainPeg = Instantiate(Content::GetTemplate("RegularPeg"))->Get<Peg>();
+    for (int hit = 0; hit < 12; ++hit) Orb()->OnPachinkoBallPegHit(plainPeg);
     EXPECT_EQ(refreshes, 4);
     EXPECT_EQ(statuses, 2);
 }

@@ -19,6 +19,8 @@ namespace {
 /// An orb that flies for longer is going round in circles.
 constexpr float LONGEST_FLIGHT_SECONDS = 90;
 constexpr float SECONDS_BETWEEN_TURNS = 1;
+/// Between unit vectors. The pointer moves in whole pixels.
+constexpr float AIM_TOLERANCE = 0.1f;
 
 Ref<Relics::RelicManager> RelicsOfRun() { return Content::Get<Relics::RelicManager>("RelicManager"); }
 
@@ -26,6 +28,7 @@ Ref<Relics::RelicManager> RelicsOfRun() { return Content::Get<Relics::RelicManag
 
 BoardRange::BoardRange(Harness& game, std::string_view frame) : _game(game), _hands(game, Hands::Device::MOUSE) {
     game.Place(R"(
+        Services: { base: GameServices }
         InputSystem: { base: InputSystem }
         Camera: { base: MainCamera }
         PointerArea: { base: BoardPointerArea }
@@ -72,6 +75,9 @@ Ref<PachinkoBall> BoardRange::Aim(Ref<SceneObject> orbTemplate, Vec2 direction) 
     _game.Step();
     _orb->Arm();
     _hands.Aim(_orb, direction);
+    if (Math::Distance(Math::Unit(_orb->aimVector()), Math::Unit(direction)) > AIM_TOLERANCE) {
+        Log::Error("The orb did not follow the pointer");
+    }
     return _orb;
 }
 
