@@ -15,10 +15,14 @@ void RollingScroll::Describe(Fields<RollingScroll>& fields) {
         .Add("_maskDisplayTime", &RollingScroll::_maskDisplayTime);
 }
 
-void RollingScroll::RevealScroll() {
+void RollingScroll::RevealScroll() { Roll("RollDown", FitContent(), _maskDisplayTime); }
+
+float RollingScroll::FitContent() {
+    if (!_content) return _maskFullHeight;
     Canvas::LayOutNow(Object());
-    const float height = _content ? std::min(_content->Height(), _maskFullHeight) : _maskFullHeight;
-    Roll("RollDown", height, _maskDisplayTime);
+    const float height = std::min(_content->Height(), _maskFullHeight);
+    _content->Object().SetLocalScale(height / _content->Height());
+    return height;
 }
 
 Ref<Tween> RollingScroll::RollUpScroll() { return Roll("RollUp", _maskMinHeight, _maskHideTime); }

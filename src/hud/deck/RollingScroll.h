@@ -17,6 +17,8 @@ protected:
     void SnapShut();
 
 private:
+    /// Shrinks content that is too tall, and gives the height to roll down to.
+    float FitContent();
     Ref<Tween> Roll(std::string_view trigger, float height, float seconds);
 
     Ref<Animator> _scrollAnim;

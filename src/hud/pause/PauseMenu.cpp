@@ -42,6 +42,16 @@ void PauseMenu::OnActivated() {
     });
 }
 
+void PauseMenu::OnLateUpdate() {
+    if (WasPausedAtStartOfFrame != Paused) Run(NotePauseAtEndOfFrame());
+}
+
+/// After every late update, or the key that resumes would also fire the orb.
+Routine PauseMenu::NotePauseAtEndOfFrame() {
+    co_await EndOfFrame();
+    WasPausedAtStartOfFrame = Paused;
+}
+
 void PauseMenu::OnUpdate() {
     if (!_isSubMenu && Input::WasPressed(InputAction::Pause)) SetPaused(!Paused);
 }

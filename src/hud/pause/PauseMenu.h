@@ -40,7 +40,8 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void OnUpdate() override;
-    void OnLateUpdate() override { WasPausedAtStartOfFrame = Paused; }
+    void OnLateUpdate() override;
+    Routine NotePauseAtEndOfFrame();
 
     void ShowSettings();
     void ShowPanel();

@@ -44,6 +44,14 @@ void OrbInfoWidget::MoveToPosition(Vec3 targetPos, Vec2 offset) {
         if (box.min[axis] < view.min[axis] || box.max[axis] > view.max[axis]) offset[axis] = -offset[axis];
     }
     place();
+    RiseAbove(view.min.y);
+}
+
+/// The other side of a point near the bottom may have no room either, least of all for the keyword boxes.
+void OrbInfoWidget::RiseAbove(float floor) {
+    float bottom = Get<RectTransform>()->WorldArea().min.y;
+    if (_keywordDesc) bottom = std::min(bottom, _keywordDesc->Get<RectTransform>()->WorldArea().min.y);
+    if (bottom < floor) Object().SetPosition(Object().Position() + Vec3(0, floor - bottom, 0));
 }
 
 void OrbInfoWidget::MoveToPositionScreenSpace(const RectTransform& icon, Vec2 anchorPoint) {

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnActivated() override;
+    void RiseAbove(float floor);
 };
 
 }  // namespace NubbinUI::OrbDisplay
