@@ -17,6 +17,7 @@ void LoadoutEditor::Describe(Fields<LoadoutEditor>& fields) {
         .Add("_catalogIconPrefab", &LoadoutEditor::_catalogIconPrefab)
         .Method("Cancel", &LoadoutEditor::Cancel);
 }
+REGISTER_TYPE(LoadoutEditor);
 
 void LoadoutEditor::OnDeactivated() {
     if (TooltipManager::Instance) TooltipManager::Instance->HideTooltip();

@@ -15,6 +15,7 @@ void LoadoutEditorItem::Describe(Fields<LoadoutEditorItem>& fields) {
         .Add("nameText", &LoadoutEditorItem::nameText)
         .Add("contextButtons", &LoadoutEditorItem::contextButtons);
 }
+REGISTER_TYPE(LoadoutEditorItem);
 
 void LoadoutEditorItem::OnActivated() {
     Listen(UI::ControllerInputManager::OnInputTypeChanged, [this] {

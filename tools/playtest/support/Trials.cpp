@@ -11,9 +11,13 @@
 #include "support/Harness.h"
 
 void Tally::NoteErrors(const Harness& game) {
-    for (auto& error : game.Errors()) {
+    // The guards that end a wait are for accidents. In a playtest, one that fires has found a fault.
+    constexpr std::array GUARDS{"KILLING STUCK", "timed out"};
+    for (const auto& [level, text] : game.LogLines()) {
+        const bool isGuard = std::ranges::any_of(GUARDS, [&](const char* guard) { return text.find(guard) != text.npos; });
+        if (level != Log::Level::ERROR && !isGuard) continue;
         sums["errors"] += 1;
-        if (std::ranges::count(problems, error) == 0) problems.push_back(std::move(error));
+        if (std::ranges::count(problems, text) == 0) problems.push_back(text);
     }
 }
 
@@ -50,6 +54,7 @@ Tally Read(std::FILE* file) {
             lines >> key;
             lines >> (kind == "sum" ? tally.sums : tally.peaks)[key];
         } else {
+            lines.ignore();
             std::getline(lines, kind == "problem" ? tally.problems.emplace_back() : tally.summary);
         }
     }
@@ -74,7 +79,7 @@ Tally Collect(const Job& job, int status) {
     Tally tally = Read(job.answer.get());
     if (status == 0) return tally;
     tally.sums["errors"] += 1;
-    tally.problems.push_back(WIFSIGNALED(status) ? fmt::format(" crashed: {}", strsignal(WTERMSIG(status))) : " crashed");
+    tally.problems.push_back(WIFSIGNALED(status) ? fmt::format("crashed: {}", strsignal(WTERMSIG(status))) : "crashed");
     return tally;
 }
 
@@ -86,7 +91,7 @@ void Merge(Tally& total, const Tally& part) {
 
 void Announce(const Arguments& arguments, int seed, const Tally& tally) {
     constexpr std::size_t MOST_SHOWN = 5;
-    for (std::size_t i = 0; i < std::min(tally.problems.size(), MOST_SHOWN); ++i) fmt::print(stderr, " {}\n", tally.problems[i]);
+    for (std::size_t i = 0; i < std::min(tally.problems.size(), MOST_SHOWN); ++i) fmt::print(stderr, "  {}\n", tally.problems[i]);
     if (tally.problems.empty()) return;
     fmt::print(stderr, "  repeat with: {}\n", arguments.CommandWith({{"seed", std::to_string(seed)}, {"count", "1"}}));
 }
@@ -110,7 +115,7 @@ Tally RunTrials(const Arguments& arguments, int count, const Trial& trial) {
         const auto finished = jobs.extract(wait(&status));
         if (!finished) throw std::runtime_error("lost track of a trial");
         const Tally tally = Collect(finished.mapped(), status);
-        fmt::print(stderr, "[{}/{}] seed {}:{}\n", done + 1, count, finished.mapped().seed, tally.summary);
+        fmt::print(stderr, "[{}/{}] seed {}: {}\n", done + 1, count, finished.mapped().seed, tally.summary);
         Announce(arguments, finished.mapped().seed, tally);
         Merge(total, tally);
     }

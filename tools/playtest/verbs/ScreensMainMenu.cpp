@@ -1,0 +1,65 @@
+#include "battle/attacks/Attack.h"
+#include "playtest/players/Playthrough.h"
+#include "playtest/players/Sight.h"
+#include "playtest/verbs/Screens.h"
+#include "run/deck/DeckManager.h"
+#include "run/relics/RelicManager.h"
+#include "run/saving/PersistentPlayerData.h"
+#include "run/startup/Launch.h"
+
+namespace {
+
+constexpr float SETTLING_TIME = 2.5f;
+
+void PressAndSnap(Studio& studio, std::string_view control, std::string_view name) {
+    Player(studio, Hands::Device::MOUSE, Player::Style::CAREFUL, 1).PressWhenShown(control);
+    studio.Advance(SETTLING_TIME);
+    if (!name.empty()) studio.Snap(name);
+}
+
+/// Two of every three orbs and relics.
+void FindMostThings() {
+    const auto profile = Saving::PersistentPlayerData::Instance();
+    int count = 0;
+    for (const auto& orb : Content::TemplatesIn(DeckManager::ORB_GROUP)) {
+        const auto attack = orb->Get<Battle::Attacks::Attack>();
+        if (attack->Level <= 1 && ++count % 3 != 0) profile->SetOrbUnlocked(attack->locNameString);
+    }
+    for (const auto& relic : Content::All<Relics::Relic>()) {
+        if (++count % 3 != 0) profile->SetRelicUnlocked(relic->effect);
+    }
+}
+
+const ScreenTour FIRST_LAUNCH("main-menu-first", [](Studio& studio) {
+    LaunchGame();
+    studio.Advance(SETTLING_TIME);
+    studio.Snap("main-menu");
+    PressAndSnap(studio, "Play", "main-menu-class-select");
+});
+
+const ScreenTour VETERAN("main-menu-veteran", [](Studio& studio) {
+    constexpr int LADDER_LEVEL = 12;
+    LaunchGame();
+    Playthrough::OpenProfile(LADDER_LEVEL);
+    FindMostThings();
+    studio.Advance(2 * SETTLING_TIME);
+    studio.Snap("main-menu-veteran");
+    PressAndSnap(studio, "Play", "");
+    for (const char* name : {"ravorare", "zizezeva", "dazirozeva"}) {
+        PressAndSnap(studio, "NextClass", fmt::format("main-menu-class-{}", name));
+    }
+    PressAndSnap(studio, "OpenLoadout", "main-menu-loadout");
+    PressAndSnap(studio, "EditOrbs", "main-menu-orb-editor");
+    PressAndSnap(studio, "Cancel", "");
+    PressAndSnap(studio, "EditRelics", "");
+    PressAndSnap(studio, "CatalogIcon(Clone)", "main-menu-relic-editor");
+    PressAndSnap(studio, "Accept", "");
+    PressAndSnap(studio, "Done", "main-menu-custom-loadout");
+
+    Saving::PersistentPlayerData::Instance()->QueuedClassUnlocks = {Nubbin::ClassSystem::Class::Ravorare};
+    studio.LoadScene("RunSummary");
+    studio.Advance(SETTLING_TIME);
+    studio.Snap("run-summary");
+});
+
+}  // namespace
