@@ -48,7 +48,7 @@ bool Player::OpenChest() {
     const auto chest = Scenes::Find<Chest>();
     if (chest->CurrentState() != Chest::State::UNOPENED) return false;
     if (_hands.UsePointer()) {
-        _hands.PressWorld(chest->Get<Collider>()->WorldBounds().Center());
+        _hands.PressWorld(chest->Get<Collider>()->GetBounds().Center());
     } else {
         _hands.Tap("UISubmit");
     }
@@ -74,13 +74,15 @@ bool Player::PressWantedControl() {
 bool Player::Shoot() {
     const auto orb = Sight::AimingOrb();
     if (!orb) return false;
-    _hands.Shoot(orb, _style == Style::CAREFUL ? Sight::BestAim(*orb, _chance) : Math::Heading(_chance.Range(0.0f, 360.0f)));
+    _hands.Shoot(orb,
+                 _style == Style::CAREFUL ? Sight::BestAim(*orb, _chance) : Math::Heading(_chance.Range(0.0f, 360.0f)));
     return true;
 }
 
 void Player::Fidget() {
-    constexpr std::array ACTIONS{"Confirm", "Back", "Pause", "UISubmit", "UICancel", "UIHorizontal", "UIVertical",
-                                 "MapButton", "DeckButton", "Speedup", "TargetLeft", "TargetRight", "RelicInfo", "OrbInfo"};
+    constexpr std::array ACTIONS{"Confirm",      "Back",        "Pause",     "UISubmit",   "UICancel",
+                                 "UIHorizontal", "UIVertical",  "MapButton", "DeckButton", "Speedup",
+                                 "TargetLeft",   "TargetRight", "RelicInfo", "OrbInfo"};
     const auto pressables = Interface::Pressables();
     if (!_hands.UsePointer()) {
         const std::string_view action = ACTIONS.at(_chance.Range(0, static_cast<int>(ACTIONS.size())));
@@ -94,7 +96,8 @@ void Player::Fidget() {
 }
 
 bool Player::PressWhenShown(std::string_view name) {
-    return _game.StepUntil([name] { return static_cast<bool>(Sight::Control(name)); }) && _hands.Press(Sight::Control(name));
+    return _game.StepUntil([name] { return static_cast<bool>(Sight::Control(name)); }) &&
+           _hands.Press(Sight::Control(name));
 }
 
 bool Player::StartRun(Nubbin::ClassSystem::Class runClass, int ladderLevel) {
@@ -114,7 +117,8 @@ bool Player::ContinueRun() {
 bool Player::ChooseClass(Nubbin::ClassSystem::Class runClass) {
     using NubbinUI::MainMenu::CharacterSelectController;
     const auto classes = Scenes::Find<CharacterSelectController>();
-    for (int i = 1; i < CharacterSelectController::NumClassesUnlocked && classes->currentlySelectedClass != runClass; ++i) {
+    for (int i = 1; i < CharacterSelectController::NumClassesUnlocked && classes->currentlySelectedClass != runClass;
+         ++i) {
         PressWhenShown("NextClass");
     }
     return classes->currentlySelectedClass == runClass;

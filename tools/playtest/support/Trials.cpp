@@ -12,9 +12,10 @@
 
 void Tally::NoteErrors(const Harness& game) {
     // The guards that end a wait are for accidents. In a playtest, one that fires has found a fault.
-    constexpr std::array GUARDS{"KILLING STUCK", "timed out"};
+    constexpr std::array GUARDS{"KILLING STUCK", "timed out", "Timed out", "wasn't called", "flying forever"};
     for (const auto& [level, text] : game.LogLines()) {
-        const bool isGuard = std::ranges::any_of(GUARDS, [&](const char* guard) { return text.find(guard) != text.npos; });
+        const bool isGuard =
+            std::ranges::any_of(GUARDS, [&](const char* guard) { return text.find(guard) != text.npos; });
         if (level != Log::Level::ERROR && !isGuard) continue;
         sums["errors"] += 1;
         if (std::ranges::count(problems, text) == 0) problems.push_back(text);
@@ -91,7 +92,8 @@ void Merge(Tally& total, const Tally& part) {
 
 void Announce(const Arguments& arguments, int seed, const Tally& tally) {
     constexpr std::size_t MOST_SHOWN = 5;
-    for (std::size_t i = 0; i < std::min(tally.problems.size(), MOST_SHOWN); ++i) fmt::print(stderr, "  {}\n", tally.problems[i]);
+    for (std::size_t i = 0; i < std::min(tally.problems.size(), MOST_SHOWN); ++i)
+        fmt::print(stderr, "  {}\n", tally.problems[i]);
     if (tally.problems.empty()) return;
     fmt::print(stderr, "  repeat with: {}\n", arguments.CommandWith({{"seed", std::to_string(seed)}, {"count", "1"}}));
 }
