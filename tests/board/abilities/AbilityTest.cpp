@@ -54,7 +54,8 @@ TEST_F(AbilityTest, CountingAbilitiesActOnEveryNthPeg) {
          [](const Peg& peg) { return peg.slimeType == Peg::SlimeType::BouncySlime; },
          {1, 3, 5}},
         {"CreateShieldPegsOnPegHits: { hitsUntilShieldPeg: 4 }", [](const Peg& peg) { return peg.shielded(); }, {3}},
-        {"AddCoinsToHitPegs: { hitsUntilAdd: 5, addToFirstPeg: true }, DontPopSpecialPegsOnHit: { ignorePegsWithCoins: "
+        {"AddCoinsToHitPegs: { hitsUntilAdd: 5, addToFirstPeg: true }, DontPopSpecialPegsOnHit: { completelyIgnore: "
+         "true, ignorePegsWithCoins: "
          "true }",
          [](const Peg& peg) { return peg.NumCoins() == 1; },
          {0, 5}},
