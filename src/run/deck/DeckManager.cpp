@@ -175,7 +175,8 @@ void DeckManager::SetupClassOrbPools(Class selectedClass) {
 const DeckManager::OrbList& DeckManager::GetRandomOrbPool() const {
     const float draw = Random::Value();
     if (draw <= COMMON_POOL_LIMIT) return CommonOrbPool;
-    return draw <= UNCOMMON_POOL_LIMIT ? UncommonOrbPool : RareOrbPool;
+    const OrbList& pool = draw <= UNCOMMON_POOL_LIMIT ? UncommonOrbPool : RareOrbPool;
+    return pool.empty() ? CommonOrbPool : pool;
 }
 
 DeckManager::OrbList DeckManager::GetOrbPrefabs(const std::vector<std::string>& nameKeys) const {

@@ -58,6 +58,7 @@ public:
     Worldmap::RoomType RoomType = Worldmap::RoomType::NONE;
     /// Whether the room may turn out an elite battle or a shop.
     bool canBeMiniboss = true;
+    /// The last room of the whole run: its battle ends without rewards.
     bool isFinalNode = false;
     /// Keeps its kind when the map is topped up with elites, treasures and shops.
     bool isFixedNode = false;

@@ -108,7 +108,8 @@ void UpgradeOption::OnUpdate() {
 }
 
 void UpgradeOption::ShowTooltipNew(bool followMouse) {
-    if (!attack() || !TooltipManager::Instance) return;
+    // A confirm button carries an orb too, but its panel has said it all.
+    if (!attack() || !orbDisplayImage || !TooltipManager::Instance) return;
     _isTooltipDisplaying = true;
     TooltipManager::Instance->ShowTooltipOrb(attack(), Object().Position(), _widgetOffset, followMouse);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/Harness.h"
+#include "world/map/MapController.h"
+#include "world/map/MapNode.h"
+
+/// Travels the real maps without playing their rooms: each room is a bare scene, and is left by decree.
+class MapRig {
+public:
+    static constexpr const char* ROOM_SCENE = "BareRoom";
+
+    explicit MapRig(Harness& game) : _game(game) {}
+
+    /// Both prepare the run as the menu would, load the map, and let it start.
+    void StartRun(const std::string& scene = "ForestMap");
+    void ContinueRun(const std::string& scene = "ForestMap");
+
+    /// Steps until the hero has walked into the next room, and gives its node; none when it never arrives.
+    Ref<Worldmap::MapNode> EnterRoom();
+    /// Returns to the map, or goes on from a boss, as the room would.
+    void LeaveRoom(int branch = 0);
+
+    static Ref<Map::MapController> Controller() { return Map::MapController::instance; }
+    static Ref<Worldmap::MapNode> NodeNamed(std::string_view name);
+    /// The node's kind, state and contents, for every node of the map.
+    static std::vector<std::string> Survey();
+
+private:
+    void SetUpClass();
+
+    Harness& _game;
+};

@@ -1,0 +1,280 @@
+#include "platform/render/Camera.h"
+#include "platform/storage/Preferences.h"
+#include "playtest/players/Hands.h"
+#include "run/data/BackgroundData.h"
+#include "run/data/FloatVariable.h"
+#include "run/data/MapDataBattle.h"
+#include "run/data/MapDataPegMinigame.h"
+#include "run/data/StaticGameData.h"
+#include "run/deck/DeckManager.h"
+#include "run/gold/CurrencyManager.h"
+#include "run/health/PlayerHealthController.h"
+#include "run/saving/SaveManager.h"
+#include "run/startup/BossStreak.h"
+#include "support/GameTest.h"
+#include "support/MapRig.h"
+#include "world/map/MapDataScenario.h"
+#include "world/map/MapPreviewOpenClose.h"
+#include "world/map/MapSaveData.h"
+
+using Map::MinimapView::MapPreviewOpenClose;
+using Worldmap::MapNode;
+using Worldmap::RoomState;
+using Worldmap::RoomType;
+
+namespace {
+
+/// A room of a kind that no scene plays.
+class Limbo : public MapData {
+    SceneType GetSceneType() const override { return SceneType::NONE; }
+};
+
+class MapTest : public GameTest, public MapRig {
+protected:
+    MapTest() : MapRig(static_cast<Harness&>(*this)) {}
+
+    /// Adds the scene "SmallMap": from Top to Left or Right, then to Low, then to Bottom. A tunnel leads from Top to
+    /// Low, and only Left and Right are rolled. `fields` go to its controller.
+    void AddSmallMap(std::string_view fields = "") {
+        AddContent(fmt::format(R"(
+assets:
+  Stroll: {{ type: MapDataScenario }}
+  Bandage: {{ type: MapDataScenario, scenarioPreReqs: [OneOrMoreOrbs, TenPlusDamage] }}
+  Rematch: {{ type: MapDataScenario, scenarioPreReqs: [PreviousBossFightsAvailable] }}
+  Chest: {{ type: MapDataTreasure }}
+  Stall: {{ type: MapDataShop }}
+scenes:
+  SmallMap:
+    Camera: {{ base: MapCamera, position: [200, 4.2, -10] }}
+    Curtain: {{ base: MapCurtain }}
+    Act:
+      base: ActMap
+      components:
+        CameraFollowPoint: {{ _bossIconTransform: Bottom }}
+        MapController: {{ rootNode: Top, mapNameLocKey: Map/forest, _treasureMapData: Chest, _shopMapData: Stall,
+                          minShopNodes: 0, _potentialEliteBattles: [ForestElite1], {} }}
+      children:
+        Map/Rooms:
+          children:
+            Top: {{ base: BattleRoom, components: {{ MapNode: {{ _childNodes: [Left, Right], secretTunnelConnection: Low }} }} }}
+            Left: {{ base: Room, components: {{ MapNode: {{ RoomType: BATTLE, _childNodes: [Low] }} }} }}
+            Right: {{ base: Room, components: {{ MapNode: {{ RoomType: BATTLE, _childNodes: [Low] }} }} }}
+            Low: {{ base: GentleRoom, components: {{ MapNode: {{ RoomType: UNKNOWN, _childNodes: [Bottom], _potentialMapData: [ForestBattle1] }} }} }}
+            Bottom: {{ base: BossRoom, components: {{ MapNode: {{ _potentialMapData: [ForestBossMole] }} }} }}
+)",
+                               fields));
+    }
+
+    void StartSmallMap(std::string_view fields = "") {
+        AddSmallMap(fields);
+        StartRun("SmallMap");
+    }
+
+    void RelaunchSmallMap() {
+        Relaunch();
+        AddSmallMap();
+        ContinueRun("SmallMap");
+    }
+
+    static int CountRolled(RoomType type) {
+        return static_cast<int>(std::ranges::count_if(
+            Controller()->Nodes(), [type](Ref<MapNode> node) { return node->RoomType == type && !node->isFixedNode; }));
+    }
+
+    /// All that a continued run must bring back.
+    static std::vector<std::string> RunState() {
+        auto state = Survey();
+        for (const auto& orb : DeckManager::completeDeck) state.push_back(orb->Name());
+        state.push_back(fmt::format("floor {} of {}, gold {}, health {}, scenery {}+{}", Controller()->floorCount,
+                                    StaticGameData::totalFloorCount,
+                                    Currency::CurrencyManager::Instance()->GoldAmount(),
+                                    Content::Get<FloatVariable>("PlayerHealth")->Value(), Controller()->backgroundIndex,
+                                    Controller()->currentRoomCount));
+        return state;
+    }
+};
+
+TEST(RoomRoll, FollowsItsBands) {
+    const std::tuple<float, RoomType, RoomType> rows[] = {
+        {0.33f, RoomType::UNKNOWN, RoomType::UNKNOWN},     {0.34f, RoomType::SCENARIO, RoomType::SCENARIO},
+        {0.435f, RoomType::MINI_BOSS, RoomType::BATTLE},   {0.55f, RoomType::BATTLE, RoomType::BATTLE},
+        {0.895f, RoomType::BATTLE, RoomType::BATTLE},      {0.925f, RoomType::TREASURE, RoomType::TREASURE},
+        {0.975f, RoomType::STORE, RoomType::PEG_MINIGAME}, {1.0f, RoomType::PEG_MINIGAME, RoomType::PEG_MINIGAME}};
+    for (const auto& [roll, anywhere, withoutElites] : rows) {
+        EXPECT_EQ(MapNode::RoomTypeForRoll(roll, true), anywhere) << roll;
+        EXPECT_EQ(MapNode::RoomTypeForRoll(roll, false), withoutElites) << roll;
+    }
+}
+
+TEST_F(MapTest, ARunCrossesThreeActsToTheFinalVictoryAndRepeatsNothing) {
+    StartRun();
+    std::set<std::string> seen;
+    for (const char* act : {"ForestMap", "CastleMap", "MinesMap"}) {
+        ASSERT_EQ(Scenes::Active()->Name(), act);
+        for (const auto scarce : {RoomType::MINI_BOSS, RoomType::TREASURE, RoomType::STORE}) {
+            EXPECT_GE(CountRolled(scarce), 2) << act;
+        }
+        for (const auto& node : Controller()->Nodes()) {
+            EXPECT_NE(node->RoomType, RoomType::NONE) << node->Path() << " cannot be reached";
+            EXPECT_TRUE(seen.insert(node->Object().Name()).second) << node->Path();
+        }
+        for (int floor = 1; floor <= 12; ++floor) {
+            const auto node = EnterRoom();
+            ASSERT_TRUE(node) << act << floor;
+            EXPECT_EQ(node->RoomType == RoomType::BOSS, floor == 12);
+            EXPECT_EQ(node->isFinalNode, StaticGameData::totalFloorCount == 36);
+            using enum Map::MapDataType;
+            if (const auto from = node->MapDataType;
+                from == EASY_BATTLE || from == RANDOM_BATTLE || from == RANDOM_SCENARIO) {
+                EXPECT_TRUE(seen.insert(node->MapData->Name()).second) << node->MapData->Name();
+            }
+            LeaveRoom(floor % 3);
+        }
+    }
+    EXPECT_EQ(Scenes::Active()->Name(), "FinalWinScene");
+    EXPECT_EQ(StaticGameData::totalFloorCount, 36);
+    EXPECT_EQ(Preferences::GetInt(BossStreak::BOSS_STREAK_PREF_STRING), 3);
+    EXPECT_FALSE(Controller());
+    EXPECT_FALSE(RunSaveData::Find<Map::MapControllerSaveData>());
+}
+
+TEST_F(MapTest, ContinuingGivesTheSameRoomAsItWasEntered) {
+    StartRun();
+    for (int floor = 1; floor <= 12; ++floor) {
+        ASSERT_TRUE(EnterRoom());
+        const auto entered = RunState();
+        Currency::CurrencyManager::Instance()->AddGold(1000);
+
+        Relaunch();
+        ContinueRun();
+        ASSERT_TRUE(EnterRoom());
+        ASSERT_EQ(RunState(), entered) << "floor " << floor;
+
+        Currency::CurrencyManager::Instance()->AddGold(7);
+        Content::Get<FloatVariable>("PlayerHealth")->Subtract(3);
+        Content::Get<DeckManager>("DeckManager")->AddOrbToDeck(Content::GetTemplate("Dagger2"));
+        LeaveRoom(floor % 2);
+    }
+}
+
+TEST_F(MapTest, TheChosenBranchIsCappedAndTheOtherIsClosed) {
+    StartSmallMap();
+    EnterRoom();
+    LeaveRoom(2);
+    EXPECT_EQ(EnterRoom(), NodeNamed("Right"));
+    EXPECT_EQ(NodeNamed("Top")->RoomStatus(), RoomState::TRAVERSED);
+    EXPECT_EQ(NodeNamed("Left")->RoomStatus(), RoomState::UNAVAILABLE);
+    EXPECT_EQ(NodeNamed("Low")->RoomStatus(), RoomState::UPCOMING);
+}
+
+TEST_F(MapTest, TheTopUpStopsWhenNoRoomIsLeftToConvert) {
+    StartSmallMap("minEliteNodes: 1, minTreasureNodes: 3");
+    EXPECT_EQ(CountRolled(RoomType::MINI_BOSS), 1);
+    EXPECT_EQ(CountRolled(RoomType::TREASURE), 1);
+}
+
+TEST_F(MapTest, BattlesComeEasyFirstThenOrdinaryThenElite) {
+    StartSmallMap(
+        "_potentialEasyBattles: [ForestEasy1, ForestEasy2, ForestEasy3], _potentialRandomBattles: [ForestBattle2]");
+    using enum Map::MapDataType;
+    EXPECT_EQ(NodeNamed("Top")->MapDataType, EASY_BATTLE);
+    for (const auto expected : {EASY_BATTLE, RANDOM_BATTLE, ELITE_BATTLE}) {
+        EXPECT_EQ(Controller()->ChooseRandomBattle().type, expected);
+    }
+}
+
+TEST_F(MapTest, AScenarioIsOfferedOnceAndOnlyWhenTheRunSuitsIt) {
+    StartSmallMap("_potentialRandomScenarios: [Bandage, Rematch]");
+    const auto health = Content::Get<FloatVariable>("PlayerHealth");
+    const auto offer = [] { return Controller()->AttemptGetTextScenario(NodeNamed("Top")).data; };
+    health->Subtract(9);
+    EXPECT_FALSE(offer());
+    health->Subtract(1);
+    EXPECT_EQ(offer(), Content::Get<MapData>("Bandage"));
+    EXPECT_FALSE(offer());
+
+    EXPECT_FALSE(Controller()->LoadBossBattleFromScenario());
+    EXPECT_FALSE(Scenes::IsLoadPending());
+}
+
+TEST_F(MapTest, ATunnelOutlastsASaveAndItsBattleReturnsToTheMap) {
+    StartSmallMap();
+    StaticGameData::specificNodeOverride = EnterRoom()->secretTunnelConnection;
+    LeaveRoom();
+    RelaunchSmallMap();
+    EXPECT_EQ(EnterRoom(), NodeNamed("Low"));
+    EXPECT_FALSE(StaticGameData::specificNodeOverride);
+
+    // Low is no battle by its kind, only by its contents.
+    LeaveRoom();
+    EXPECT_EQ(Scenes::Active()->Name(), "SmallMap");
+    EXPECT_EQ(Scenes::FindWithTag("Player")->LocalScale(), Vec3(1));
+}
+
+TEST_F(MapTest, ASaveThatNamesAnUnknownRoomStartsFromTheTop) {
+    StartSmallMap();
+    EnterRoom();
+    LeaveRoom();
+    auto record = *RunSaveData::Find<Map::MapControllerSaveData>();
+    record.PreviousNodeName = "Attic";
+    record.Save();
+    SaveManager::SaveRun();
+
+    RelaunchSmallMap();
+    EXPECT_EQ(TakeLogged("a node called Attic"), 1);
+    EXPECT_EQ(EnterRoom(), NodeNamed("Top"));
+}
+
+TEST_F(MapTest, ContinuingWithoutASaveStartsTheActAfresh) {
+    AddSmallMap("_potentialEasyBattles: [ForestEasy1]");
+    ContinueRun("SmallMap");
+    EXPECT_EQ(TakeLogged("Starting from the top"), 1);
+    EXPECT_EQ(EnterRoom()->MapData, Content::Get<MapData>("ForestEasy1"));
+}
+
+TEST_F(MapTest, ARoomThatNoScenePlaysBecomesABattle) {
+    StartSmallMap();
+    NodeNamed("Top")->MapData = Content::Make<Limbo>("Limbo");
+    ASSERT_TRUE(EnterRoom());
+    EXPECT_EQ(TakeLogged("SCENETYPE NOT MAPPED"), 1);
+    EXPECT_TRUE(StaticGameData::dataToLoad.As<Data::MapDataBattle>());
+}
+
+TEST_F(MapTest, AMinigameThatWasNotJustDrawnStillGetsItsBouncers) {
+    StartRun();
+    const auto minigame = Controller()->GetPegMinigameScenario().data.As<MapDataPegMinigame>();
+    minigame->bouncerPrefab = nullptr;
+    Controller()->rootNode->MapData = minigame;
+    EnterRoom();
+    EXPECT_TRUE(minigame->bouncerPrefab);
+}
+
+TEST_F(MapTest, ThePreviewOpensAndClosesWithEveryDevice) {
+    StartRun();
+    EnterRoom();
+    const SceneObject& camera = Camera::Main()->Object();
+    const Vec3 home = camera.Position();
+    for (const auto device :
+         {Hands::Device::MOUSE, Hands::Device::TOUCH, Hands::Device::KEYBOARD, Hands::Device::GAMEPAD}) {
+        Hands hands(*this, device);
+        hands.PickUpDevice();
+        ASSERT_TRUE(hands.Press(Scenes::FindNamed("Open")));
+        ASSERT_TRUE(MapPreviewOpenClose::isOpen);
+        EXPECT_EQ(camera.Position().x, Controller()->Object().Position().x);
+        if (!hands.UsePointer()) {
+            hands.Tap("UIVertical", -1);
+            Advance(0.5f);
+            EXPECT_LT(camera.Position().y, home.y);
+        }
+        ASSERT_TRUE(hands.Press(Scenes::FindNamed("CloseMap")));
+        Advance(0.5f);
+        EXPECT_FALSE(MapPreviewOpenClose::isOpen);
+        EXPECT_EQ(camera.Position(), home);
+    }
+
+    Hands(*this, Hands::Device::MOUSE).Press(Scenes::FindNamed("Open"));
+    Battle::PlayerHealthController::OnHealthDepleted();
+    EXPECT_EQ(camera.Position(), home);
+}
+
+}  // namespace
