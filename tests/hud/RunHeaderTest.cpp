@@ -62,7 +62,7 @@ TEST_F(RunHeaderTest, SpeedButtonSpeedsUpAndSaysByHowMuch) {
 
 TEST_F(RunHeaderTest, HeaderKeepsOutOfTheMainMenu) {
     const auto canvas = Widget("Header")->Get<Canvas>();
-    LoadScene("MainMenu");
+    Scenes::OnLoaded(Scenes::CreateSide("MainMenu"));
     EXPECT_FALSE(canvas->IsEnabled());
     Start();
     EXPECT_TRUE(canvas->IsEnabled());
