@@ -131,9 +131,9 @@ void ShotBehavior::ApplyFiringForce(Ref<Enemy> target, float force) {
     Vec2 facing{1, 0};
     if (target && target->IsFlying && _canAimUp &&
         !_relicManager->RelicEffectActive(RelicEffect::FLYING_HORIZONTAL_PIERCE)) {
-        const Vec3 here = Object().Position();
+        const Vec2 here = Object().Position();
         const auto area = target->GetInChildren<Enemies::TargetingUI>(Search::INCLUDE_INACTIVE);
-        facing = Math::Unit((area ? area->Object() : target->Object()).Position() - here);
+        facing = Math::Unit((area ? area->Center() : Vec2(target->Object().Position())) - here);
         if (here.x > target->Object().Position().x) facing = -facing;  // the force is negative then
     }
     Object().SetRight(facing);

@@ -55,10 +55,10 @@ void TargetedAttack::SpawnSpell(Ref<SceneObject> effect) {
 void TargetedAttack::PlaceSpell(SceneObject& spell) const {
     Vec3 position = spell.Position();
     if (const auto area = TargetArea()) {
-        position = area->Position();
+        position = Vec3(*area, 0);
         if (StrikesColumn() || verticalAttack) position.y = _target->Object().Position().y;
         if (StrikesColumn()) {
-            const auto ground = PhysicsWorld::Main().CastRay(area->Position(), {0, -1}, GROUND_SEARCH_DEPTH,
+            const auto ground = PhysicsWorld::Main().CastRay(*area, {0, -1}, GROUND_SEARCH_DEPTH,
                                                              LayerMask::Of({"Obstacles"}));
             if (ground) position.y = ground->point.y;
         }
@@ -68,9 +68,9 @@ void TargetedAttack::PlaceSpell(SceneObject& spell) const {
     spell.SetPosition(position + offset);
 }
 
-Ref<SceneObject> TargetedAttack::TargetArea() const {
+std::optional<Vec2> TargetedAttack::TargetArea() const {
     const auto area = _target->GetInChildren<Battle::Enemies::TargetingUI>(Search::INCLUDE_INACTIVE);
-    return area ? Ref<SceneObject>(area->Object()) : nullptr;
+    return area ? std::optional(area->Center()) : std::nullopt;
 }
 
 bool TargetedAttack::HasTarget() const { return _target && _target->Object().IsActive(); }

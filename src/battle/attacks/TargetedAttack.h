@@ -21,7 +21,8 @@ protected:
     virtual void HitEnemies();
     /// The spell's damage alone, without statuses and on-hit behaviours.
     void Strike(Ref<Battle::Enemies::Enemy> enemy) const;
-    Ref<SceneObject> TargetArea() const;
+    /// None for a target that has no area to aim at.
+    std::optional<Vec2> TargetArea() const;
 
     Ref<Battle::Enemies::Enemy> _target;
 

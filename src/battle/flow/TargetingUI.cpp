@@ -23,6 +23,8 @@ void TargetingUI::OnActivated() {
     }
 }
 
+Vec2 TargetingUI::Center() const { return RectTransform::Of(Object()).WorldArea().Center(); }
+
 void TargetingUI::SetTargeting(bool status) {
     for (const auto& marker : Object().Children()) marker->SetActive(status);
 }

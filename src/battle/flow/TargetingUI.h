@@ -11,6 +11,8 @@ class Enemy;
 class TargetingUI : public Component, public PressListener {
 public:
     void SetTargeting(bool status);
+    /// Where shots and spells aim: the middle of the area, wherever its pivot lies.
+    Vec2 Center() const;
     Ref<Enemies::Enemy> Enemy();
 
 private:
