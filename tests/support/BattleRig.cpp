@@ -54,6 +54,13 @@ Ref<Relics::Relic> RelicWith(Relics::RelicEffect effect) {
     return nullptr;
 }
 
+/// Gives a room the scenery of the act that its name starts with, as that act's map would.
+void Furnish(MapData& room, std::string_view name) {
+    const std::string act = name.starts_with("Castle") ? "Castle" : (name.starts_with("Mine") ? "Mine" : "Forest");
+    room.SetBackground(Content::GetTemplate(act + "Stage1"));
+    room.SetPegboardFrame(Content::GetTemplate(act == "Forest" ? "BoardFrame" : act + "Frame"));
+}
+
 }  // namespace
 
 void BattleRig::AddSparringContent() {
@@ -71,8 +78,7 @@ void BattleRig::Start(const BattleSetup& setup) {
     const std::string name = fmt::format("RiggedRoom{}", ++_battles);
     _game.AddContent(fmt::format("assets: {{ {}: {{ base: {}, {} }} }}", name, setup.room, setup.roomChanges));
     const auto room = Content::Get<Data::MapDataBattle>(name);
-    room->SetBackground(Content::GetTemplate("ForestStage1"));
-    room->SetPegboardFrame(Content::GetTemplate("BoardFrame"));
+    Furnish(*room, setup.room);
     StaticGameData::dataToLoad = room;
 
     _game.LoadScene("Battle");

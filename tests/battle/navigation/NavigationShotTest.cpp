@@ -1,7 +1,9 @@
 #include "battle/navigation/PostBattleController.h"
 #include "board/slots/SlotTrigger.h"
+#include "playtest/players/Hands.h"
 #include "run/data/StaticGameData.h"
 #include "support/BattleTest.h"
+#include "world/map/MapNode.h"
 
 namespace {
 
@@ -47,6 +49,27 @@ TEST_F(NavigationShotTest, ALethalDudArmsNoFurtherOrb) {
     Advance(1);
     EXPECT_TRUE(IsOver());
     EXPECT_FALSE(Orb());
+}
+
+TEST_F(NavigationShotTest, TheRunsLastBattleSkipsRewardsAndNavigation) {
+    Start();
+    StaticGameData::currentNode =
+        Place("Last: { components: { MapNode: { isFinalNode: true } } }")->Get<Worldmap::MapNode>();
+    Controller()->TriggerVictory();
+    EXPECT_FALSE(Scenes::Find<PostBattleController>());
+    EXPECT_TRUE(StepUntil([] { return Scenes::Active()->Name() != "Battle"; }));
+}
+
+TEST_F(NavigationShotTest, TheEndScreensLeadOnToTheSummaryOrANewRun) {
+    Start();
+    for (const char* ending : {"LoseScene", "WinScene", "FinalWinScene"}) {
+        for (const auto& [button, next] : {std::pair("Continue", "RunSummary"), {"Again", "PostMainMenu"}}) {
+            LoadScene(ending);
+            Advance(1);
+            Hands(*this, Hands::Device::MOUSE).Press(Scenes::FindNamed(button));
+            EXPECT_TRUE(StepUntil([next = next] { return Scenes::Active()->Name() == next; }, 3)) << ending << button;
+        }
+    }
 }
 
 }  // namespace

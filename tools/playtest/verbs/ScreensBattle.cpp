@@ -57,6 +57,16 @@ const ScreenTour BOMBS("battle-bombs", [](Studio& studio) {
     studio.Snap("battle-bombs-blast");
 });
 
+const ScreenTour BOSSES("battle-boss", [](Studio& studio) {
+    BattleRig battle(studio);
+    for (const char* room : {"ForestBossMoleTree", "CastleBossWall", "MineBossDragon"}) {
+        battle.Start(Starter(room));
+        studio.Place("Header: { base: RunHeader }");
+        studio.Advance(1.5f);
+        studio.Snap(fmt::format("battle-boss-{}", room));
+    }
+});
+
 const ScreenTour SPELLS("battle-spells", [](Studio& studio) {
     BattleRig battle(studio);
     for (const char* spell : {"BurstSpell", "SplashSpell", "BoltSpell", "SpearSpell", "PortalSpell"}) {
