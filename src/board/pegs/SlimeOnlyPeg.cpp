@@ -38,11 +38,16 @@ void SlimeOnlyPeg::OnTriggerEntered(Collider& other) {
 
 void SlimeOnlyPeg::DoPegCollision(Ref<PachinkoBall> orb, CollisionType collisionType) {
     if (!orb || pegType == PegType::DESTROYED) return;
+    if (orb->IsDummy && _burstByDummyInFrame == Time::FrameCount()) return;
     ApplySlimeVelocityReduction(orb, collisionType);
     if (IsIgnoredBy(*orb)) return;
-    if (IsDisabled() && orb->Has<Battle::Pachinko::BallBehaviours::ResetPegOnCollision>()) _revivedPegThisFrame = true;
-    if (orb->IsDummy) return;
 
+    const bool revives = orb->Has<Battle::Pachinko::BallBehaviours::ResetPegOnCollision>();
+    if (orb->IsDummy) {
+        if (!revives) _burstByDummyInFrame = Time::FrameCount();
+        return;
+    }
+    if (revives && IsDisabled()) _revivedPegThisFrame = true;
     PegActivated(true);
     if (const int level = MultihitLevelOf(*orb); level > 0) OnPegMultihit(pegType, this, level);
     if (_slimeRenderer) CheckForPachinkoBuff(*orb);

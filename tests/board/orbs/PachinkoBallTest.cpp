@@ -145,7 +145,7 @@ TEST_F(PachinkoBallTest, AnOrbSplitsAtAPegAndItsOwnerClearsTheCopies) {
     ASSERT_EQ(orbs.size(), 2U);
     EXPECT_TRUE(orbs[1]->IsFiring());
     EXPECT_EQ(orbs[1]->multiballLevel, 1);
-    EXPECT_NEAR(orbs[1]->Get<Body>()->velocity.y, 17.6f * 0.65f, 0.1);
+    EXPECT_NEAR(orbs[1]->Get<Body>()->velocity.y, 18.2f * 0.65f, 0.1);
 
     orb->DestroyMultiballs();
     EXPECT_EQ(Scenes::FindAll<PachinkoBall>().size(), 1U);

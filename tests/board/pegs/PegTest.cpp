@@ -88,7 +88,7 @@ TEST_F(PegTest, SlimesReplaceOnlyLowerOnesAndFlamesBurnOnce) {
     peg->ApplySlimeToPeg(SlimeType::FlameOverlay);
     Strike();
     peg->Reset(false);
-    EXPECT_NEAR(Strike(), -7.6f, 0.01);
+    EXPECT_NEAR(Strike(), -8.2f, 0.01);
     EXPECT_EQ(damage, 2);
 }
 
@@ -133,7 +133,7 @@ TEST_F(PegTest, CoinsArePaidOneByOneAndAllAtOnceWhenThePegGoes) {
 TEST_F(PegTest, ABombIsArmedThenFlingsAndComesBackOnlyInALaterTurn) {
     const auto bomb = PlacePeg<Bomb>("Bomb");
     Step(3);
-    EXPECT_NEAR(Strike(), -7.6f, 0.01);
+    EXPECT_NEAR(Strike(), -8.2f, 0.01);
     EXPECT_THAT(activations, IsEmpty());
     EXPECT_NEAR(Strike(), -3 - 22, 0.01);
     EXPECT_THAT(activations, ElementsAre(PegType::BOMB));
