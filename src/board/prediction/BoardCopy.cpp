@@ -1,5 +1,6 @@
 #include "board/prediction/BoardCopy.h"
 
+#include "board/pegs/PegActivators.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/FeedbackPlayer.h"
@@ -11,13 +12,20 @@ using Battle::PegBehaviour::NonDummyPegboardBehaviour;
 
 namespace {
 
+/// The pegs of a copy never pop or come back, so a peg's further collider that is off now stays off.
+bool IsNeedless(const SceneObject& object) {
+    const auto collider = object.Get<Collider>();
+    if (collider && !collider->IsEnabled()) {
+        if (collider->IsTrigger() ? object.Has<Battle::PegBehaviour::PegTriggerActivator>() : object.Has<PegColliderActivator>()) return true;
+    }
+    return object.Has<Battle::Pachinko::Obstacles::DisableFromPrediction>();
+}
+
 /// Tells the parts of a board that its copy does without. It asks once for each type, since a board has thousands of parts.
 class Ornaments {
 public:
     bool operator()(const Entity& part) {
-        if (typeid(part) == typeid(SceneObject)) {
-            return static_cast<const SceneObject&>(part).Has<Battle::Pachinko::Obstacles::DisableFromPrediction>();
-        }
+        if (typeid(part) == typeid(SceneObject)) return IsNeedless(static_cast<const SceneObject&>(part));
         const auto [verdict, isNew] = _byType.try_emplace(&typeid(part));
         if (isNew) verdict->second = IsAny<Renderer, Graphic, Animator, AudioSource, FeedbackPlayer>(part);
         return verdict->second;
