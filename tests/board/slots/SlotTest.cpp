@@ -2,6 +2,7 @@
 #include "board/slots/SlotTrigger.h"
 #include "board/slots/SpecialSlotController.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/BattleTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -61,6 +62,23 @@ TEST_F(SlotTest, ForceFieldsPullOnlyWithinTheirReach) {
         Step(1, Time::FIXED_STEP);
         EXPECT_NEAR(Math::Distance(body->velocity, push), 0, 1e-3) << position.x;
     }
+}
+
+using SlotBattleTest = BattleTest;
+
+TEST_F(SlotBattleTest, EachSlotMultipliesTheShotAndTheBurningOnesHurt) {
+    BattleSetup setup;
+    setup.relics = {Relics::RelicEffect::SLOT_MULTIPLIERS};
+    Start(setup);
+    Fire();
+    for (const auto& slot : Scenes::FindAll<SlotTrigger>()) {
+        const float multiplier = Controller()->damageMultiplier();
+        const float health = PlayerHealth();
+        SlotTrigger::onSlotTriggerActivated(slot->index);
+        EXPECT_EQ(Controller()->damageMultiplier(), multiplier * slot->multiplier());
+        EXPECT_EQ(PlayerHealth() < health, slot->multiplier() < 1);
+    }
+    EXPECT_LT(PlayerHealth(), 100);
 }
 
 }  // namespace
