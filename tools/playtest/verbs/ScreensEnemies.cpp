@@ -13,9 +13,7 @@ void EnterRoom(Studio& studio, BattleRig& rig, const std::string& act, const std
     setup.orbs.assign(6, "Stone1");
     setup.room = act + room;
     const int stage = room.starts_with("Easy") ? 1 : room.starts_with("Battle") ? 2 : 3;
-    const std::string frame = act == "Forest" ? "Board" : act;
-    setup.roomChanges =
-        fmt::format("backgroundOverride: ${}Stage{}, pegboardFrameOverride: ${}Frame", act, stage, frame);
+    setup.roomChanges = fmt::format("backgroundOverride: ${}Stage{}", act, stage);
     rig.Start(setup);
     studio.Advance(1);
 }
