@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Notices.h"
 #include "platform/ui/Selectable.h"
 
@@ -22,6 +23,7 @@ void ButtonKeyTrigger::ClickTarget() const { Notices::Send(Target()->Object(), &
 void ButtonKeyTrigger::OnUpdate() {
     const bool pressed = (!action.empty() && Input::WasPressed(action)) || (anyButton && Input::WasAnyButtonPressed());
     if (!Monitoring || !pressed || !Target()->IsUsable()) return;
+    if (const auto canvas = GetInParents<Canvas>(); canvas && !canvas->IsEnabled()) return;
     if (skipWhileSubmitted && IsBeingSubmitted()) return;
     if (std::exchange(_lastClickFrame, Time::FrameCount()) != Time::FrameCount()) ClickTarget();
 }

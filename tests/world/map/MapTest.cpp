@@ -1,3 +1,4 @@
+#include "platform/input/VirtualInput.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/players/Hands.h"
@@ -273,6 +274,19 @@ TEST_F(MapTest, ThePreviewOpensAndClosesWithEveryDevice) {
     }
 
     Hands(*this, Hands::Device::MOUSE).Press(Scenes::FindNamed("Open"));
+    VirtualInput::FingerDown({640, 200});
+    for (float y = 200; y < 500; y += 10) {
+        VirtualInput::MoveFinger({640, y});
+        Step();
+    }
+    VirtualInput::FingerUp({640, 500});
+    Advance(1);
+    const float dragged = camera.Position().y;
+    EXPECT_LT(dragged, home.y - 5);
+    VirtualInput::TurnWheel(-1);
+    Advance(1);
+    EXPECT_LT(camera.Position().y, dragged - 2);
+
     Battle::PlayerHealthController::OnHealthDepleted();
     EXPECT_EQ(camera.Position(), home);
 }

@@ -1,4 +1,5 @@
 #include "battle/attacks/Attack.h"
+#include "hud/inventory/InventoryViewController.h"
 #include "hud/relics/RelicIcon.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Text.h"
@@ -91,6 +92,20 @@ TEST_F(RewardScreenTest, EveryDeviceBuysAtRisingPricesAndLeavesWithARelic) {
         EXPECT_TRUE(Content::Get<Relics::RelicManager>("RelicManager")->RelicEffectActive(relic->effect));
         EXPECT_EQ(std::exchange(closings, 0), 1);
     }
+}
+
+TEST_F(RewardScreenTest, TheDeckViewCoversItAndHandsItBackUnchanged) {
+    device = Hands::Device::GAMEPAD;
+    Win({}, 100);
+    Press({"Upgrade"});
+    Press(Scenes::FindNamed("DeckButton"));
+    ASSERT_TRUE(NubbinUI::InventoryViewController::isOpen);
+    Hands(*this, device).Tap("UICancel");
+    Step(3);
+    EXPECT_FALSE(NubbinUI::InventoryViewController::isOpen);
+    Press(Part("Content")->Child(1));
+    Press({"ConfirmButton"});
+    EXPECT_EQ(Purse()->GoldAmount(), 75);
 }
 
 TEST_F(RewardScreenTest, NothingIsSoldOnCreditOrHealedTwice) {
