@@ -1,0 +1,163 @@
+#include "board/orbs/PachinkoBall.h"
+#include "frontend/menu/CharacterSelectController.h"
+#include "frontend/menu/MainMenuRandomOrbDrop.h"
+#include "frontend/menu/SelectableCharacter.h"
+#include "frontend/settings/SettingsManager.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Slider.h"
+#include "playtest/players/Playthrough.h"
+#include "playtest/players/Sight.h"
+#include "run/achievements/AchievementManager.h"
+#include "run/data/ClassLoadoutData.h"
+#include "run/data/StaticGameData.h"
+#include "run/deck/DeckManager.h"
+#include "run/ladder/DedoruzurManager.h"
+#include "run/relics/RelicManager.h"
+#include "run/saving/PersistentPlayerData.h"
+#include "run/saving/SaveManager.h"
+#include "run/startup/Launch.h"
+#include "support/MenuTest.h"
+
+namespace {
+
+using Nubbin::Achievements::AchievementManager;
+using Nubbin::ClassSystem::Class;
+using Saving::PersistentPlayerData;
+
+class MainMenuTest : public GameTest {
+protected:
+    explicit MainMenuTest(Hands::Device device = Hands::Device::MOUSE) : player(*this, device, Player::Style::CAREFUL, 1) {}
+
+    void OpenMenu() {
+        LaunchGame();
+        ASSERT_TRUE(StepUntil([] { return Sight::IsInScene("MainMenu"); }));
+        Advance(1);
+        player.GetHands().PickUpDevice();
+    }
+    void Press(std::initializer_list<std::string_view> controls) {
+        for (const auto control : controls) {
+            ASSERT_TRUE(player.PressWhenShown(control)) << control << " in " << Player::DescribeScreen();
+            Advance(0.5f);
+        }
+    }
+    static Ref<Dedoruzur::DedoruzurManager> Ladder() { return Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager"); }
+
+    Player player;
+};
+
+class FirstLaunchTest : public MainMenuTest, public testing::WithParamInterface<Hands::Device> {
+protected:
+    FirstLaunchTest() : MainMenuTest(GetParam()) {}
+};
+
+TEST_P(FirstLaunchTest, ASettingAndARunSurviveARelaunch) {
+    OpenMenu();
+    EXPECT_FALSE(Sight::Control("Continue"));
+    const float usualVolume = SettingsManager::Instance->BgmVol();
+    Press({"OpenOptions"});
+    if (player.GetHands().UsePointer()) {
+        Press({"Slider"});
+    } else {
+        player.GetHands().Tap("UIHorizontal", -1);
+    }
+    Press({"Accept"});
+    const float chosenVolume = SettingsManager::Instance->BgmVol();
+    EXPECT_LT(chosenVolume, usualVolume);
+
+    ASSERT_TRUE(player.StartRun());
+    ASSERT_TRUE(player.PlayUntil([] { return Sight::IsInScene("Battle"); }));
+    const auto relics = [] { return Content::Get<Relics::RelicManager>("RelicManager")->OwnedRelics().size(); };
+    const auto packed = std::pair(DeckManager::DeckSize(), relics());
+
+    Relaunch();
+    OpenMenu();
+    EXPECT_FLOAT_EQ(SettingsManager::Instance->BgmVol(), chosenVolume);
+    ASSERT_TRUE(player.ContinueRun());
+    ASSERT_TRUE(player.PlayUntil([] { return Sight::IsInScene("Battle"); }));
+    EXPECT_EQ(std::pair(DeckManager::DeckSize(), relics()), packed);
+}
+FOR_EACH_DEVICE(FirstLaunchTest);
+
+TEST_F(MainMenuTest, ADamagedSaveIsAnnouncedOnce) {
+    Files::Write(DataFolder() / "Save_0r.data", std::string_view("not a save"));
+    OpenMenu();
+    EXPECT_FALSE(Sight::Control("Play"));
+    Press({"YesButton"});
+    LoadScene("MainMenu");
+    Advance(1);
+    EXPECT_TRUE(Sight::Control("Play"));
+    EXPECT_FALSE(Sight::Control("Continue"));
+}
+
+TEST_F(MainMenuTest, TheWheelOffersOnePastTheClassesBestAndIsDeadWhileOff) {
+    LaunchGame();
+    Playthrough::OpenProfile(4);
+    PersistentPlayerData::Instance()->DedoruzurLevels[Class::Ravorare] = 1;
+    PersistentPlayerData::Instance()->DedoruzurLevels[Class::Zizezeva] = PersistentPlayerData::NEVER_WON;
+    Press({"Play"});
+    const std::pair<std::string_view, int> levelAfter[] = {
+        {"Raise", 1}, {"Lower", 4}, {"LadderToggle", 0}, {"LadderToggle", 4}, {"NextClass", 2}, {"NextClass", 0}};
+    for (const auto& [control, level] : levelAfter) {
+        Press({control});
+        EXPECT_EQ(Ladder()->currentDedoruzurLevel, level) << control;
+        EXPECT_EQ(static_cast<bool>(Sight::Control("Raise")), level > 0) << control;
+    }
+    EXPECT_EQ(Ladder()->currentClass, Class::Zizezeva);
+    EXPECT_FALSE(Sight::Control("OpenLoadout"));
+}
+
+TEST_F(MainMenuTest, AClassPickedOnTheTitleScreenReachesTheLadderToo) {
+    LaunchGame();
+    Playthrough::OpenProfile(1);
+    Press({"Play", "Back"});
+    const auto characters = Scenes::FindAll<NubbinUI::MainMenu::SelectableCharacter>();
+    characters.back()->OnClassMouseSelected(characters.back());
+    Press({"Play", "SetOut"});
+    EXPECT_EQ(Ladder()->currentClass, Class::Dazirozeva);
+    EXPECT_EQ(StaticGameData::StartingRelics, Content::Get<Nubbin::ClassSystem::ClassLoadoutData>("DazirozevaLoadout")->StartingRelics);
+}
+
+TEST_F(MainMenuTest, ACustomLoadoutOutlivesACancelledSecondVisitAndSwitchesAchievementsOff) {
+    LaunchGame();
+    Playthrough::OpenProfile(1);
+    const auto usualOrbs = Content::Get<Nubbin::ClassSystem::ClassLoadoutData>("NubbinLoadout")->StartingOrbs;
+    Press({"Play", "OpenLoadout", "EditOrbs", "Delete", "Cancel", "EditOrbs", "More", "More", "Accept", "Done"});
+    Press({"OpenLoadout", "Default", "Cancel", "SetOut"});
+    EXPECT_EQ(StaticGameData::StartingOrbs.size(), usualOrbs.size() + 2);
+    EXPECT_FALSE(AchievementManager::AchievementsOn);
+}
+
+TEST_F(MainMenuTest, TheBoardKeepsPlayingWithOneClassAndWithFour) {
+    int drops = 0;
+    NubbinUI::MainMenu::SelectableCharacter::OnDropOrbAnimationTrigger.Add(&listener, [&drops] { ++drops; });
+    OpenMenu();
+    NubbinUI::MainMenu::CharacterSelectController::OnOrbDropRequestFailed.Add(&listener, [] { ADD_FAILURE(); });
+    EXPECT_TRUE(StepUntil([&] { return drops >= 5; }, 180));
+    NubbinUI::MainMenu::CharacterSelectController::OnOrbDropRequestFailed.RemoveAll(&listener);
+
+    Playthrough::OpenProfile(0);
+    LoadScene("MainMenu");
+    EXPECT_TRUE(StepUntil([] { return Scenes::FindAll<PachinkoBall>().size() >= 4; }, 60));
+}
+
+TEST_F(MainMenuTest, TheSummaryWaitsForAFirstWinAndThenTellsEachThingOnce) {
+    OpenMenu();
+    const auto profile = PersistentPlayerData::Instance();
+    profile->SetRelicUnlocked(Content::Get<Relics::RelicManager>("RelicManager")->CommonRelicPool.front()->effect);
+    profile->QueuedClassUnlocks = {Class::Ravorare};
+    LoadScene("RunSummary");
+    Advance(1);
+    EXPECT_TRUE(Sight::IsInScene("MainMenu"));
+    EXPECT_EQ(profile->QueuedRelicUnlocks.size(), 1U);
+
+    profile->DedoruzurLevels[Class::Nubbin] = 0;
+    LoadScene("RunSummary");
+    Advance(1);
+    EXPECT_TRUE(Scenes::FindNamed("NewClass"));
+    EXPECT_TRUE(profile->QueuedRelicUnlocks.empty());
+    EXPECT_TRUE(profile->QueuedClassUnlocks.empty());
+    Press({"Continue"});
+    EXPECT_TRUE(Sight::IsInScene("MainMenu"));
+}
+
+}  // namespace
