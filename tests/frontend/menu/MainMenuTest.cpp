@@ -79,7 +79,7 @@ TEST_P(FirstLaunchTest, ASettingAndARunSurviveARelaunch) {
 FOR_EACH_DEVICE(FirstLaunchTest);
 
 TEST_F(MainMenuTest, ADamagedSaveIsAnnouncedOnce) {
-    Files::Write(DataFolder() / "Save_0r.data", std::string_view("not a save"));
+    Files::WriteAllBytes(DataFolder() / "Save_0r.data", std::vector<std::uint8_t>(40, 7));
     OpenMenu();
     EXPECT_FALSE(Sight::Control("Play"));
     Press({"YesButton"});
