@@ -13,7 +13,9 @@ constexpr float Z_OFFSET = -15;
 }  // namespace
 
 void DynamicSlotTrigger::Describe(Fields<DynamicSlotTrigger>& fields) {
-    fields.Add("iconSpriteRenderer", &DynamicSlotTrigger::iconSpriteRenderer).Add("col", &DynamicSlotTrigger::col);
+    fields.Add("iconSpriteRenderer", &DynamicSlotTrigger::iconSpriteRenderer)
+        .Add("col", &DynamicSlotTrigger::col)
+        .Add("funnel", &DynamicSlotTrigger::funnel);
 }
 REGISTER_TYPE(DynamicSlotTrigger);
 
@@ -21,6 +23,7 @@ void DynamicSlotTrigger::Initialize(int slotIndex, float width, Prize prize) {
     index = slotIndex;
     reward = std::move(prize);
     col->SetSize({width, col->Size().y});
+    funnel->SetLocalScale(Vec3(width, 1, 1));
     Object().SetLocalPosition(Object().LocalPosition() + Vec3(0, 0, Z_OFFSET));
     if (!reward) return;
 
@@ -57,5 +60,6 @@ void FadeInOut::FadeOut(bool disable) {
 }
 
 void FadeInOut::Fade(float from, float to) const {
-    for (const auto& renderer : Object().GetAllInChildren<SpriteRenderer>()) Tweens::Fade(renderer, to, FadeTime)->From(from);
+    for (const auto& renderer : Object().GetAllInChildren<SpriteRenderer>())
+        Tweens::Fade(renderer, to, FadeTime)->From(from);
 }

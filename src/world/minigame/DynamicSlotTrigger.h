@@ -25,6 +25,8 @@ public:
     Event<int> onSlotTriggerActivated;
     Ref<SpriteRenderer> iconSpriteRenderer;
     Ref<BoxCollider> col;
+    /// Guides orbs into the trigger. It is authored for a trigger one unit wide.
+    Ref<SceneObject> funnel;
 
 private:
     void OnDeactivated() override { onSlotTriggerActivated.Clear(); }

@@ -2,7 +2,6 @@
 
 #include "board/orbs/PachinkoBall.h"
 #include "board/prediction/PredictionManager.h"
-#include "hud/inventory/InventoryViewController.h"
 #include "platform/tween/Tween.h"
 #include "run/data/MapDataPegMinigame.h"
 #include "run/data/StaticGameData.h"
@@ -34,7 +33,8 @@ REGISTER_TYPE(PegMinigameManager);
 
 void PegMinigameManager::OnActivated() {
     Listen(PachinkoBall::OnPachinkoBallDestroyed, &PegMinigameManager::PachinkoBallDestroyed);
-    Listen(NubbinUI::PostBattle::UpgradeOption::OnUpgradeOptionClicked, &PegMinigameManager::HandleUpgradeOptionClicked);
+    Listen(NubbinUI::PostBattle::UpgradeOption::OnUpgradeOptionClicked,
+           &PegMinigameManager::HandleUpgradeOptionClicked);
     Initialize();
 }
 
@@ -47,7 +47,8 @@ void PegMinigameManager::Initialize() {
     Instantiate(_mapData->background());
     const auto frame = Instantiate(_mapData->pegboardFrame());
     Scenes::Find<PredictionManager>()->Initialize(Instantiate(_mapData->pegLayout), frame, _relicManager);
-    RoomExit::OpenCurtain(RoomExit::FindCurtain(), _fadeTime)->Then(this, &PegMinigameManager::PrepareNavigationOrbForFiring);
+    RoomExit::OpenCurtain(RoomExit::FindCurtain(), _fadeTime)
+        ->Then(this, &PegMinigameManager::PrepareNavigationOrbForFiring);
     CreateRewardBouncersAndSlots();
     CreateOrb();
 }
@@ -77,7 +78,8 @@ void PegMinigameManager::CreateRewardBouncersAndSlots() {
 }
 
 void PegMinigameManager::CreateNavigationBouncersAndSlots() {
-    const std::array branches{StaticGameData::currentNode->ChildNodes().front(), StaticGameData::currentNode->RightChild()};
+    const std::array branches{StaticGameData::currentNode->ChildNodes().front(),
+                              StaticGameData::currentNode->RightChild()};
     const float width = CreateRow(std::ssize(branches), &PegMinigameManager::HandleNavigationSlotTriggerActivated);
     for (int i = 0; i < std::ssize(branches); ++i) {
         _slots[i]->Initialize(i, width, nullptr);
@@ -113,7 +115,7 @@ void PegMinigameManager::HandleRewardSlotTriggerActivated(int index) {
 
 void PegMinigameManager::HandleUpgradeOptionClicked(UpgradeType type, Ref<SceneObject>, Ref<SceneObject>) {
     constexpr float PAUSE_BETWEEN_ROWS = 0.5f;
-    if (type == UpgradeType::INSPECT_ORB_FOR_UPGRADE || NubbinUI::InventoryViewController::isOpen || !_indexSelected) return;
+    if (type == UpgradeType::INSPECT_ORB_FOR_UPGRADE || RoomExit::IsInputBlocked() || !_indexSelected) return;
     const auto prize = _mapData->Rewards.at(*std::exchange(_indexSelected, std::nullopt));
     if (type != UpgradeType::SKIP) prize->Grant();
     _upgradeConfirmationPanel->Object().SetActive(false);

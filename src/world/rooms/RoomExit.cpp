@@ -3,6 +3,7 @@
 #include "board/orbs/PachinkoBall.h"
 #include "board/prediction/PredictionManager.h"
 #include "board/prediction/TrajectorySimulation.h"
+#include "hud/inventory/GameBlockingWindow.h"
 #include "hud/pause/PauseMenu.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,10 @@ Ref<Tween> OpenCurtain(Ref<Image> curtain, float seconds) {
 }
 
 Ref<Tween> CloseCurtain(Ref<Image> curtain, float seconds) { return FadeCurtain(curtain, 0, 1, seconds); }
+
+bool IsInputBlocked() {
+    return PauseMenu::Paused || PauseMenu::WasPausedAtStartOfFrame || NubbinUI::GameBlockingWindow::wasOpenThisFrame();
+}
 
 bool IsAtFork() { return BranchCount() > 1; }
 void ChooseFirstBranch() { StaticGameData::chosenNextNodeIndex = 0; }

@@ -22,13 +22,17 @@ Ref<Image> FindCurtain();
 Ref<Tween> OpenCurtain(Ref<Image> curtain, float seconds);
 Ref<Tween> CloseCurtain(Ref<Image> curtain, float seconds);
 
+/// While the pause menu or a window lies over the room, and in the frame of the press that closed it.
+bool IsInputBlocked();
+
 /// Whether more than one way leads on, so that a shot must choose.
 bool IsAtFork();
 void ChooseFirstBranch();
 void ChooseLastBranch();
 
 /// Makes an orb for choosing the way. It waits until `Arm`.
-Ref<PachinkoBall> MakeOrb(Ref<SceneObject> orb, Vec3 position, Ref<Relics::RelicManager> relicManager, Vec2 aim = {0, 0});
+Ref<PachinkoBall> MakeOrb(Ref<SceneObject> orb, Vec3 position, Ref<Relics::RelicManager> relicManager,
+                          Vec2 aim = {0, 0});
 void Arm(PachinkoBall& orb);
 
 /// True when the player has died in this room, which then leads nowhere: the map would save the dead run again. It

@@ -84,7 +84,8 @@ void DialogueSystemScenario::LoadData() {
 void DialogueSystemScenario::BuildBoard() {
     const auto board = _activeMapData->navigationPegLayout;
     const auto pegs = Instantiate(board->PegLayoutPrefab, {.parent = Object()});
-    const auto frame = Instantiate(_activeMapData->pegboardFrame() ? _activeMapData->pegboardFrame() : debugPegboardFrame);
+    const auto frame =
+        Instantiate(_activeMapData->pegboardFrame() ? _activeMapData->pegboardFrame() : debugPegboardFrame);
     ballStartTransform->SetPosition(Vec3(board->BallStartingPosition, 0));
     Scenes::Find<PredictionManager>()->Initialize(pegs, frame, relicManager);
     navController->Initialize();
@@ -92,6 +93,7 @@ void DialogueSystemScenario::BuildBoard() {
 
 void DialogueSystemScenario::HandleDeath() {
     Nubbin::Achievements::AchievementManager::Grant(Nubbin::Achievements::AchievementId::DIE_IN_TEXT_SCENARIO);
+    Get<ConversationPlayer>()->SetEnabled(false);  // its next steps would hand gifts to the fallen
     HideTextCanvas();
 }
 
@@ -187,7 +189,9 @@ void DialogueSystemScenario::ChooseOrbForUpgradeUnskippable() { inventoryView->S
 void DialogueSystemScenario::ChooseOrbForRemoval() { inventoryView->ShowInventoryForOrbRemoval(true); }
 void DialogueSystemScenario::ChooseOrbForRemovalUnskippable() { inventoryView->ShowInventoryForOrbRemoval(false); }
 void DialogueSystemScenario::ChooseOrbForDuplication() { inventoryView->ShowInventoryForOrbDuplication(true); }
-void DialogueSystemScenario::ChooseOrbForDuplicationUnskippable() { inventoryView->ShowInventoryForOrbDuplication(false); }
+void DialogueSystemScenario::ChooseOrbForDuplicationUnskippable() {
+    inventoryView->ShowInventoryForOrbDuplication(false);
+}
 
 void DialogueSystemScenario::OfferCommonOrRareRelic(float rareChance) {
     OfferRelic(Random::Value() < rareChance ? Relics::RelicRarity::RARE : Relics::RelicRarity::COMMON, 1);
@@ -197,7 +201,9 @@ void DialogueSystemScenario::OfferRelic(Relics::RelicRarity rarity, int quantity
     textScenarioInteractions->OfferRelic(rarity, quantity);
 }
 
-void DialogueSystemScenario::OfferSpecificRelic(Ref<Relics::Relic> relic) { textScenarioInteractions->OfferSpecificRelic(relic); }
+void DialogueSystemScenario::OfferSpecificRelic(Ref<Relics::Relic> relic) {
+    textScenarioInteractions->OfferSpecificRelic(relic);
+}
 
 void DialogueSystemScenario::OfferSpecificRelicUnskippable(Ref<Relics::Relic> relic) {
     textScenarioInteractions->OfferSpecificRelicNonSkippable(relic);

@@ -26,6 +26,7 @@ using NubbinUI::PostBattle::UpgradeOption;
 void ShopItem::Describe(Fields<ShopItem>& fields) {
     fields.Add("button", &ShopItem::button)
         .Add("itemImage", &ShopItem::itemImage)
+        .Add("largestItemScale", &ShopItem::largestItemScale)
         .Add("itemBackground", &ShopItem::itemBackground)
         .Add("itemBackgroundAngleRange", &ShopItem::itemBackgroundAngleRange)
         .Add("goldText", &ShopItem::goldText)
@@ -40,8 +41,8 @@ REGISTER_TYPE(ShopItem);
 void ShopItem::OnActivated() {
     Listen(CurrencyManager::OnGoldAdded, &ShopItem::ValidateItemIsAffordable);
     Listen(CurrencyManager::OnGoldRemoved, &ShopItem::ValidateItemIsAffordable);
-    Listen(UpgradeOption::OnUpgradeOptionClicked,
-           [this](UpgradeOption::UpgradeType, Ref<SceneObject> clicked, Ref<SceneObject>) { OnUpgradeOptionClicked(clicked); });
+    Listen(UpgradeOption::OnUpgradeOptionClicked, [this](UpgradeOption::UpgradeType, Ref<SceneObject> clicked,
+                                                         Ref<SceneObject>) { OnUpgradeOptionClicked(clicked); });
     Listen(UIControlsSelf::OnClosePressed, &ShopItem::RemoveUpgradeCallback);
     ValidateItemIsAffordable();
 }
@@ -50,7 +51,7 @@ void ShopItem::Initialize(std::shared_ptr<const IPurchasableItem> item, Ref<Shop
     _item = std::move(item);
     _sm = shopManager;
     itemImage->sprite = _item->GetPurchasableImage();
-    itemImage->Object().SetLocalScale(_item->GetSpriteLocalScale());
+    itemImage->Object().SetLocalScale(glm::min(_item->GetSpriteLocalScale(), Vec3(largestItemScale)));
     itemImage->Rect().SetPivot(itemImage->sprite->Pivot());
     itemBackground->Rotate((Random::Looks().Value() - 0.5f) * itemBackgroundAngleRange);
     goldText->SetText(std::to_string(Cost()));
@@ -121,7 +122,9 @@ void ShopItem::DoPurchaseAnimation() {
     Tweens::Fade(itemImage, 0, SECONDS)->From(1.0f)->Eased(Ease::OutCubic);
 }
 
-void PreviewShopItem::Describe(Fields<PreviewShopItem>& fields) { fields.Add("spriteChild", &PreviewShopItem::spriteChild); }
+void PreviewShopItem::Describe(Fields<PreviewShopItem>& fields) {
+    fields.Add("spriteChild", &PreviewShopItem::spriteChild);
+}
 REGISTER_TYPE(PreviewShopItem);
 
 namespace {
@@ -142,7 +145,8 @@ void PreviewShopItem::SetSpriteAndScaleUp(const IPurchasableItem& item) {
 
     const bool isOrb = dynamic_cast<const PurchasableOrb*>(&item) != nullptr;
     const Vec3 scale = item.GetSpriteLocalScale();
-    spriteChild->SetLocalPosition(Vec3(spriteChild->LocalPosition().x, isOrb && scale.y < SMALL_ORB_SCALE ? 1 : 0.5f, 0));
+    spriteChild->SetLocalPosition(
+        Vec3(spriteChild->LocalPosition().x, isOrb && scale.y < SMALL_ORB_SCALE ? 1 : 0.5f, 0));
     Tweens::Stop(Object());
     Tweens::Scale(Object(), isOrb ? scale / 2.0f : scale, GROW_TIME)->From(SCALE_ZERO_STATE)->Eased(Ease::OutQuint);
 }

@@ -28,6 +28,8 @@ public:
 
     Ref<Button> button;
     Ref<Image> itemImage;
+    /// Keeps the picture of a large orb on its card.
+    float largestItemScale = 1;
     Ref<SceneObject> itemBackground;
     /// The width of the random tilt, in degrees.
     float itemBackgroundAngleRange = 0;

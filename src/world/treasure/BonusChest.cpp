@@ -25,7 +25,7 @@ void ScenarioNavigationBonusChest::Describe(Fields<ScenarioNavigationBonusChest>
 }
 REGISTER_TYPE(ScenarioNavigationBonusChest);
 
-void ScenarioNavigationBonusChest::OnCreated() { _bombsRemaining = static_cast<int>(Scenes::FindAll<Bomb>().size()); }
+void ScenarioNavigationBonusChest::OnFirstRun() { _bombsRemaining = static_cast<int>(Scenes::FindAll<Bomb>().size()); }
 
 void ScenarioNavigationBonusChest::OnActivated() {
     // The prediction's copy of the board would hear the real bombs too.

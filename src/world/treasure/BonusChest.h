@@ -19,8 +19,8 @@ public:
     static void Describe(Fields<ScenarioNavigationBonusChest>& fields);
 
 private:
-    void OnCreated() override;
     void OnActivated() override;
+    void OnFirstRun() override;
     void HandlePegDestruction(Peg::PegType type, Ref<Peg> peg);
 
     Ref<AudioClip> _bonusChestSound;

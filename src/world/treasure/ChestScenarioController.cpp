@@ -2,7 +2,6 @@
 
 #include "board/pegs/Bomb.h"
 #include "board/prediction/PredictionManager.h"
-#include "hud/inventory/GameBlockingWindow.h"
 #include "hud/pause/PauseMenu.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -29,10 +28,6 @@ namespace {
 constexpr int ACCEPT_BUTTON_ID = 9;
 constexpr int BACK_BUTTON_ID = 10;
 
-bool IsInputBlocked() {
-    return PauseMenu::Paused || PauseMenu::WasPausedAtStartOfFrame || NubbinUI::GameBlockingWindow::wasOpenThisFrame();
-}
-
 }  // namespace
 
 void ChestScenarioController::Describe(Fields<ChestScenarioController>& fields) {
@@ -54,8 +49,8 @@ void ChestScenarioController::Describe(Fields<ChestScenarioController>& fields) 
         .Add("chestOpenDelay", &Self::chestOpenDelay)
         .Add("chestOpenSound", &Self::chestOpenSound)
         .Add("bonusChestSound", &Self::bonusChestSound)
-        .Method("OpenChest", &Self::OpenChest)
-        .Method("Skip", &Self::Skip);
+        .Method("OpenPressed", &Self::OpenPressed)
+        .Method("SkipPressed", &Self::SkipPressed);
 }
 REGISTER_TYPE(ChestScenarioController);
 
@@ -76,7 +71,9 @@ void ChestScenarioController::BuildRoom() {
         for (const auto& doodad : treasure->scenarioDoodads) Instantiate(doodad);
     }
     if (room->background()) Instantiate(room->background());
-    if (room->pegboardFrame()) _frame = Instantiate(room->pegboardFrame());
+    if (room->pegboardFrame()) {
+        Scenes::Find<PredictionManager>()->Initialize(pegLayout, Instantiate(room->pegboardFrame()), relicManager);
+    }
     navController->Initialize();
 }
 
@@ -88,17 +85,21 @@ void ChestScenarioController::OnActivated() {
 }
 
 void ChestScenarioController::OnUpdate() {
-    if (IsInputBlocked()) return;
-    if (Input::WasPressed(ACCEPT_BUTTON_ID)) OpenChest();
-    if (Input::WasPressed(BACK_BUTTON_ID) && !_wasConfirming) Skip();
+    if (Input::WasPressed(ACCEPT_BUTTON_ID)) OpenPressed();
+    if (Input::WasPressed(BACK_BUTTON_ID)) SkipPressed();
 }
 
 void ChestScenarioController::OnLateUpdate() {
-    _wasConfirming = static_cast<bool>(relicGrantPopup->GetInChildren<NubbinUI::PostBattle::UpgradeConfirmationPanel>());
+    _wasConfirming =
+        static_cast<bool>(relicGrantPopup->GetInChildren<NubbinUI::PostBattle::UpgradeConfirmationPanel>());
 }
 
-void ChestScenarioController::OnColliderPointerPress() {
-    if (!IsInputBlocked()) OpenChest();
+void ChestScenarioController::OpenPressed() {
+    if (!RoomExit::IsInputBlocked()) OpenChest();
+}
+
+void ChestScenarioController::SkipPressed() {
+    if (!RoomExit::IsInputBlocked() && !_wasConfirming) Skip();
 }
 
 void ChestScenarioController::OpenChest() {
@@ -140,14 +141,12 @@ void ChestScenarioController::DisableSkipButton() {
 
 void ChestScenarioController::RevealBoard() {
     PauseMenu::PauseBlock = true;
-    Tweens::MoveY(Camera::Main()->Object(), cameraNavY, cameraToNavMoveTime)->Then(this, [] { PauseMenu::PauseBlock = false; });
+    Tweens::MoveY(Camera::Main()->Object(), cameraNavY, cameraToNavMoveTime)->Then(this, [] {
+        PauseMenu::PauseBlock = false;
+    });
     navCurtain->SetEnabled(true);
     Tweens::Fade(navCurtain, 0, curtainFadeTime)->From(1.0f)->Then(this, &ChestScenarioController::DisableCurtain);
     Run(PrepareForNavigation());
-
-    const auto prediction = Scenes::Find<PredictionManager>();
-    prediction->Initialize(pegLayout, _frame, relicManager);
-    prediction->CreateFakePegboard();
 }
 
 Routine ChestScenarioController::PrepareForNavigation() {

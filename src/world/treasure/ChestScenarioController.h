@@ -60,8 +60,10 @@ private:
     void OnLateUpdate() override;
     void OnColliderPointerEnter() override { chestHighlight->SetActive(_state == State::UNOPENED); }
     void OnColliderPointerExit() override { chestHighlight->SetActive(false); }
-    void OnColliderPointerPress() override;
+    void OnColliderPointerPress() override { OpenPressed(); }
 
+    void OpenPressed();
+    void SkipPressed();
     void BuildRoom();
     Routine PlayChestOpenSound();
     void DisableSkipButton();
@@ -76,7 +78,6 @@ private:
     /// As the last frame ended. Cancelling then only closes the relic's details.
     bool _wasConfirming = false;
     int _bombsRemaining = 0;
-    Ref<SceneObject> _frame;
 };
 
 }  // namespace Scenarios
