@@ -31,6 +31,7 @@ constexpr float ZERO_SQUARED_LENGTH = 1e-10f;
 // Firing
 
 void BattleController::ShotFired(Vec2 aimVector) {
+    Log::Info("Shot fired at {:.0f} degrees", Math::AngleOf(aimVector));
     if (IsNavigating()) return;
     const auto ball = _activePachinkoBall->Get<PachinkoBall>();
 

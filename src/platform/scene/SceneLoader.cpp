@@ -30,6 +30,7 @@ void SceneLoader::LoadRequested() {
 
     auto& library = Service<ContentLibrary>();
     _active->Admit(library.BuildRoots(*library.FindScene(name)));
+    Log::Info("Loaded {}", name);
     Scenes::OnLoaded(*_active);
 }
 

@@ -32,7 +32,7 @@ void Playthrough::OpenProfile(int ladderLevel) {
 }
 
 Playthrough::Outcome Playthrough::Play() {
-    LaunchGame();
+    if (!Sight::IsInScene("MainMenu")) LaunchGame();
     if (_plan.ladderLevel > 0 || _plan.runClass != Nubbin::ClassSystem::Class::Nubbin) OpenProfile(_plan.ladderLevel);
     if (!_player.StartRun(_plan.runClass, _plan.ladderLevel)) return Outcome::STALLED;
 
@@ -46,7 +46,12 @@ Playthrough::Outcome Playthrough::Play() {
     return Outcome::STALLED;
 }
 
+bool Playthrough::ReturnToMenu() {
+    return _player.PlayUntil([] { return Sight::IsInScene("MainMenu"); });
+}
+
 bool Playthrough::NeedsAttention() {
+    if (_plan.watch) _plan.watch();
     if (Map::MapController::instance) _act = Map::MapController::instance->Act;
     if (_plan.relaunch && IsOnMap() && SavedFloor() > _relaunchedAt) return true;
     return Application::IsQuitting() || Sight::IsInScene("FinalWinScene") || Sight::IsInScene("LoseScene") ||

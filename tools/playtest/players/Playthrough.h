@@ -13,12 +13,17 @@ public:
         /// Quits at every map, and continues from the save.
         bool relaunch = false;
         std::uint64_t seed = 1;
+        /// Called between frames, for those who measure the run.
+        std::function<void()> watch;
     };
     enum class Outcome { WON, LOST, STALLED };
 
     Playthrough(Harness& game, const Plan& plan) : _game(game), _plan(plan), _player(game, plan.device, plan.style, plan.seed) {}
 
+    /// Launches the game, unless it is running already.
     Outcome Play();
+    /// Goes from the end screen back to the main menu.
+    bool ReturnToMenu();
 
     double GameSeconds() const { return _earlierSeconds + Time::RealNow(); }
     /// From 1 to 3.

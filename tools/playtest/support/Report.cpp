@@ -19,4 +19,8 @@ Report& Report::Add(std::string_view key, const Report& inner) {
     return *this;
 }
 
-std::string Report::Json() const { return fmt::format("{{{}}}", fmt::join(_members, ",")); }
+void Report::AddMembers(std::string members) {
+    if (!members.empty()) _members.push_back(std::move(members));
+}
+
+std::string Report::Members() const { return fmt::to_string(fmt::join(_members, ",")); }

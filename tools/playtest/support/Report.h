@@ -9,7 +9,11 @@ public:
     Report& Add(std::string_view key, double number);
     Report& Add(std::string_view key, const std::vector<std::string>& names);
     Report& Add(std::string_view key, const Report& inner);
-    std::string Json() const;
+    /// Takes over the `Members` of another report.
+    void AddMembers(std::string members);
+
+    std::string Members() const;
+    std::string Json() const { return "{" + Members() + "}"; }
 
     bool failed = false;
 

@@ -85,6 +85,7 @@ Tally Collect(const Job& job, int status) {
 }
 
 void Merge(Tally& total, const Tally& part) {
+    total.summary = part.summary;
     for (const auto& [key, value] : part.sums) total.sums[key] += value;
     for (const auto& [key, value] : part.peaks) total.NotePeak(key, value);
     total.problems.insert(total.problems.end(), part.problems.begin(), part.problems.end());

@@ -13,7 +13,7 @@ struct Tally {
     std::map<std::string, double> peaks;
     /// Any of these fails the playtest.
     std::vector<std::string> problems;
-    /// Shown on the trial's line of progress.
+    /// Shown on the trial's line of progress. Many together keep that of the last.
     std::string summary;
 
     double Sum(const std::string& key) const { return sums.contains(key) ? sums.at(key) : 0; }

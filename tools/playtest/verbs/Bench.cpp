@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "playtest/support/Trials.h"
 #include "playtest/support/Verb.h"
 
 namespace {
@@ -21,8 +22,14 @@ Report RunBenchmarks(const Arguments& arguments) {
     Report report;
     for (const auto& [name, measure] : Benchmark::All()) {
         if (name.find(arguments.Text("only")) == std::string::npos) continue;
-        fmt::print(stderr, "{}\n", name);
-        measure(report);
+        // A process for each, so that none finds the caches or the memory of another.
+        const Tally tally = RunTrials(arguments, 1, [measure = measure](int) {
+            Report figures;
+            measure(figures);
+            return Tally{.summary = figures.Members()};
+        });
+        report.AddMembers(tally.summary);
+        report.failed |= !tally.problems.empty();
     }
     return report;
 }
