@@ -74,6 +74,7 @@ void RoomRig::SetUpRun(const RoomSetup& setup) {
     const auto relics = Content::Get<Relics::RelicManager>("RelicManager");
     relics->Reset();
     relics->PopulateRelicPools(deck->SelectedClass());
+    relics->SetupInternalRelicPools();
     for (const auto& relic : Content::All<Relics::Relic>()) {
         if (std::ranges::count(setup.relics, relic->effect) > 0) relics->AddRelic(relic);
     }
@@ -82,7 +83,7 @@ void RoomRig::SetUpRun(const RoomSetup& setup) {
     Content::Get<FloatVariable>("PlayerHealth")->Set(setup.health);
     const auto purse = Currency::CurrencyManager::Instance();
     purse->ClearGold();
-    purse->AddGold(setup.gold);
+    purse->AddGold(setup.gold, true);
 }
 
 void RoomRig::PlaceNode(int branches) {

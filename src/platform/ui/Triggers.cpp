@@ -3,6 +3,8 @@
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/Notices.h"
 #include "platform/ui/Selectable.h"
 
@@ -24,6 +26,8 @@ void ButtonKeyTrigger::OnUpdate() {
     const bool pressed = (!action.empty() && Input::WasPressed(action)) || (anyButton && Input::WasAnyButtonPressed());
     if (!Monitoring || !pressed || !Target()->IsUsable()) return;
     if (const auto canvas = GetInParents<Canvas>(); canvas && !canvas->IsEnabled()) return;
+    // A control under another window must leave the press to that window.
+    if (!anyButton && Target()->Has<Graphic>() && !Interface::PressPoint(Target()->Object())) return;
     if (skipWhileSubmitted && IsBeingSubmitted()) return;
     if (std::exchange(_lastClickFrame, Time::FrameCount()) != Time::FrameCount()) ClickTarget();
 }

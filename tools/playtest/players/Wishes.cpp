@@ -45,7 +45,8 @@ float ForOption(const UpgradeOption& option) {
         case INSPECT_RELIC: return RELIC;
         case INSPECT_ORB_FOR_UPGRADE: return ORB + WorthOf(option);
         case INSPECT_NEW_ORB:
-            return DeckManager::DeckSize() < FULL_DECK && WorthOf(option) > PLAIN_WORTH ? ORB + WorthOf(option) : UNWANTED;
+            return DeckManager::DeckSize() < FULL_DECK && WorthOf(option) > PLAIN_WORTH ? ORB + WorthOf(option)
+                                                                                        : UNWANTED;
         case SKIP: return MOVE_ON;
         default: return CONFIRM;
     }
@@ -58,10 +59,18 @@ float ForCard(const Scenarios::Shop::ShopItem& card) {
 }
 
 float ByName(const SceneObject& control) {
-    static const std::map<std::string, float, std::less<>> WISHES{
-        {"Upgrade", ORB + PLAIN_WORTH + 1}, {"Finish", CONFIRM}, {"Resume", CONFIRM}, {"Continue", MOVE_ON},
-        {"Skip", MOVE_ON}, {"Leave", MOVE_ON}, {"Back", GO_BACK}, {"BackButton", GO_BACK}, {"Close", GO_BACK},
-        {"Cancel", GO_BACK}, {"NoButton", GO_BACK}};
+    static const std::map<std::string, float, std::less<>> WISHES{{"Upgrade", ORB + PLAIN_WORTH + 1},
+                                                                  {"OpenChest", RELIC},
+                                                                  {"Finish", CONFIRM},
+                                                                  {"Resume", CONFIRM},
+                                                                  {"Continue", MOVE_ON},
+                                                                  {"Skip", MOVE_ON},
+                                                                  {"Leave", MOVE_ON},
+                                                                  {"Back", GO_BACK},
+                                                                  {"BackButton", GO_BACK},
+                                                                  {"Close", GO_BACK},
+                                                                  {"Cancel", GO_BACK},
+                                                                  {"NoButton", GO_BACK}};
     if (control.Name() == "Next" && Tutorial::TutorialWindow::isOpen) return CONFIRM;
     const auto wish = WISHES.find(control.Name());
     return wish == WISHES.end() ? IGNORED : wish->second;
@@ -74,7 +83,8 @@ float AtFirstSight(const SceneObject& control) {
     if (const auto card = control.Get<Scenarios::Shop::ShopItem>()) return ForCard(*card);
     if (control.Has<NubbinUI::RemoveOrbButton>()) return UNWANTED;
     if (control.Has<ScenarioAnswerButton>()) return ANSWER;
-    if (Sight::IsInScene("PostMainMenu") && control.GetInChildren<RelicIcon>() && !control.Has<RelicIcon>()) return RELIC;
+    if (Sight::IsInScene("PostMainMenu") && control.GetInChildren<RelicIcon>() && !control.Has<RelicIcon>())
+        return RELIC;
     return ByName(control);
 }
 

@@ -33,7 +33,7 @@ const ScreenTour TREASURE("room-treasure", [](Studio& studio) {
 const ScreenTour SHOP("room-shop", [](Studio& studio) {
     RoomRig rig(studio);
     rig.Enter("TravellingShop", {.gold = 70, .act = "Castle"});
-    const auto card = Scenes::FindNamed("OrbShelf")->Child(1);
+    const auto card = Scenes::FindNamed("Counter")->FindChild("Orbs")->Child(1);
     VirtualInput::MoveMouse(Interface::PressPoint(*card).value());
     studio.Advance(1);
     studio.Snap("room-shop");
@@ -41,7 +41,7 @@ const ScreenTour SHOP("room-shop", [](Studio& studio) {
     studio.Snap("room-shop-purchase");
     Press(studio, "ConfirmButton");
     studio.Snap("room-shop-sold");
-    Press(studio, "LeaveShop");
+    Press(studio, "Leave");
     SnapAiming(studio, rig, "room-shop-board");
 });
 
