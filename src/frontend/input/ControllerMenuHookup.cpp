@@ -6,10 +6,30 @@
 #include "hud/pause/PauseMenu.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Selectable.h"
 
 namespace NubbinUI::ControllerSupport {
 
 using UI::ControllerInputManager;
+
+namespace {
+
+bool IsInSight(Ref<SceneObject> element) {
+    if (!element || !element->IsActive()) return false;
+    const auto scrollView = element->GetInParents<ScrollView>();
+    return Interface::PressPoint(scrollView ? scrollView->Object() : *element).has_value();
+}
+
+Ref<SceneObject> FirstNavigableControl() {
+    for (const auto& pressable : Interface::Pressables()) {
+        if (pressable.control->navigation.mode != Navigation::Mode::NONE) return pressable.control->Object();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void ControllerMenuHookup::Describe(Fields<ControllerMenuHookup>& fields) {
     fields.Add("firstSelectedWithMouse", &ControllerMenuHookup::firstSelectedWithMouse);
@@ -35,11 +55,11 @@ void ControllerMenuHookup::OnFirstRun() {
 void ControllerMenuHookup::OnLateUpdate() {
     if (std::exchange(_lastSelectedChangedThisTurn, false)) return;
 
-    if (const auto selected = _inputEventSystem->Selected()) {
-        _lastSelected = selected;
-    } else if (Input::Axis(InputAction::UIHorizontal) != 0 || Input::Axis(InputAction::UIVertical) != 0) {
-        _inputEventSystem->Select(_lastSelected);
-    }
+    if (const auto selected = _inputEventSystem->Selected()) _lastSelected = selected;
+    if (Input::Axis(InputAction::UIHorizontal) == 0 && Input::Axis(InputAction::UIVertical) == 0) return;
+    // A window may have opened or closed over the remembered element. The player must never be left without one.
+    const auto substitute = IsInSight(_lastSelected) ? nullptr : FirstNavigableControl();
+    _inputEventSystem->Select(substitute ? substitute : _lastSelected);
 }
 
 void EnsureButtonSelectable::OnUpdate() {

@@ -113,7 +113,9 @@ bool Hands::PressOwnKey(const SceneObject& control) {
 
 bool Hands::WalkSelectionTo(Ref<Selectable> target) {
     constexpr int MOST_PUSHES = 60;
-    if (!SelectedControl()) Tap(PUSHES.front().axis, PUSHES.front().value);
+    if (!target || SelectedControl() == target) return static_cast<bool>(target);
+    // A push brings back a selection that has got lost.
+    if (!SelectedControl() || !FirstPush(SelectedControl(), target)) Tap(PUSHES.front().axis, PUSHES.front().value);
     for (int pushes = 0; pushes < MOST_PUSHES && target && SelectedControl(); ++pushes) {
         if (SelectedControl() == target) return true;
         const Push* push = FirstPush(SelectedControl(), target);

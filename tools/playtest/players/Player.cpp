@@ -1,6 +1,7 @@
 #include "playtest/players/Player.h"
 
 #include "board/orbs/PachinkoBall.h"
+#include "frontend/input/Selection.h"
 #include "frontend/menu/CharacterSelectController.h"
 #include "hud/inventory/GameBlockingWindow.h"
 #include "hud/pause/PauseMenu.h"
@@ -83,7 +84,9 @@ void Player::Fidget() {
     constexpr std::array ACTIONS{"Confirm",      "Back",        "Pause",     "UISubmit",   "UICancel",
                                  "UIHorizontal", "UIVertical",  "MapButton", "DeckButton", "Speedup",
                                  "TargetLeft",   "TargetRight", "RelicInfo", "OrbInfo"};
-    const auto pressables = Interface::Pressables();
+    auto pressables = Interface::Pressables();
+    // A stray press may still abandon the run; aiming for it would end most runs within a minute.
+    std::erase_if(pressables, [](const auto& each) { return each.control->Object().Name().starts_with("Abandon"); });
     if (!_hands.UsePointer()) {
         const std::string_view action = ACTIONS.at(_chance.Range(0, static_cast<int>(ACTIONS.size())));
         const bool isAxis = action == "UIHorizontal" || action == "UIVertical";
@@ -137,5 +140,5 @@ bool Player::ChooseLadderLevel(int level) {
 std::string Player::DescribeScreen() {
     std::string text = Scenes::Active()->Name() + ", showing";
     for (const auto& pressable : Interface::Pressables()) text += " " + pressable.control->Object().Name();
-    return text;
+    return Selection::Current() ? text + ", selected " + Selection::Current()->Path() : text;
 }
