@@ -28,17 +28,14 @@ TEST_F(WholeRunTest, ACarefulPlayerWinsAndOpensTheLadderAndNoEndedRunCanBeContin
     EXPECT_TRUE(Saving::PersistentPlayerData::Instance()->AnyDedoruzurUnlocked());
 }
 
-TEST_F(WholeRunTest, TheSameSeedPlaysTheSameRun) {
-    const auto play = [] (Harness& game) {
-        Playthrough run(game, {.style = Player::Style::RANDOM});
-        run.Play();
+TEST(RepeatedRunTest, TheSameSeedPlaysTheSameRun) {
+    const auto play = [] {
+        Harness game;
+        Playthrough(game, {.style = Player::Style::RANDOM}).Play();
         return std::pair(Time::FrameCount(), Random::Rules().Next());
     };
-    const auto first = play(*this);
-    std::filesystem::remove_all(DataFolder());
-    std::filesystem::create_directory(DataFolder());
-    Relaunch();
-    EXPECT_EQ(play(*this), first);
+    const auto first = play();
+    EXPECT_EQ(play(), first);
 }
 
 }  // namespace
