@@ -22,6 +22,8 @@ void PegMinigameManager::Describe(Fields<PegMinigameManager>& fields) {
         .Add("_boundaryY", &Self::_boundaryY)
         .Add("_bouncerVerticalOffset", &Self::_bouncerVerticalOffset)
         .Add("_fadeTime", &Self::_fadeTime)
+        .Add("_prizeNotice", &Self::_prizeNotice)
+        .Add("_forkNotice", &Self::_forkNotice)
         .Add("_slotPrefab", &Self::_slotPrefab)
         .Add("_relicManager", &Self::_relicManager)
         .Add("_navigationOrb", &Self::_navigationOrb)
@@ -135,6 +137,8 @@ Routine PegMinigameManager::WaitAndSpawnNav(float waitTime) {
     }
     co_await Seconds(waitTime);
     _stage = Stage::NAVIGATION_SHOT;
+    _prizeNotice->SetActive(false);
+    _forkNotice->SetActive(true);
     CreateOrb();
     PrepareNavigationOrbForFiring();
     CreateNavigationBouncersAndSlots();

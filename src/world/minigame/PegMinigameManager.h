@@ -54,6 +54,8 @@ private:
     Ref<SceneObject> _ballStartTransform;
     Ref<NubbinUI::PostBattle::UpgradeConfirmationPanel> _upgradeConfirmationPanel;
     Ref<SceneObject> _playfieldMouseDetection;
+    /// They tell the player what each of the two shots is for.
+    Ref<SceneObject> _prizeNotice, _forkNotice;
 
     Ref<MapDataPegMinigame> _mapData;
     Ref<PachinkoBall> _ball;
