@@ -2,9 +2,9 @@
 
 #include "battle/attacks/AttackHooks.h"
 #include "battle/attacks/AttackManager.h"
-#include "battle/attacks/OrbParameters.h"
 #include "battle/attacks/SelfDamage.h"
 #include "battle/enemies/Enemy.h"
+#include "board/orbs/OrbParameters.h"
 #include "board/pegs/PegManager.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"

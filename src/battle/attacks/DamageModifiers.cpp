@@ -2,9 +2,9 @@
 
 #include "battle/attacks/Attack.h"
 #include "battle/attacks/AttackDamageModifiableRules.h"
-#include "battle/attacks/OrbParameters.h"
 #include "battle/flow/BattleController.h"
 #include "battle/statuses/PlayerStatusEffectController.h"
+#include "board/orbs/OrbParameters.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Scene.h"
 #include "run/deck/DeckManager.h"

@@ -1,8 +1,8 @@
 #include "battle/attacks/HealAction.h"
 
-#include "battle/attacks/OrbParameters.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/flow/TargetingManager.h"
+#include "board/orbs/OrbParameters.h"
 #include "platform/content/Fields.h"
 #include "run/health/PlayerHealthController.h"
 
@@ -14,8 +14,8 @@ void HealAction::Describe(Fields<HealAction>& fields) {
 REGISTER_TYPE(HealAction);
 
 void HealAction::OnLoaded() {
-    Battle::Attacks::SetOrbParameter(*this, "HEAL_DAMAGE_TARGETED", damageTargetedEnemyMultiplier);
-    Battle::Attacks::SetOrbParameter(*this, "HEAL_DAMAGE_ALL", damageAllEnemiesMultiplier);
+    SetOrbParameter(*this, "HEAL_DAMAGE_TARGETED", damageTargetedEnemyMultiplier);
+    SetOrbParameter(*this, "HEAL_DAMAGE_ALL", damageAllEnemiesMultiplier);
 }
 
 void HealAction::Fire(Ref<Battle::Enemies::Enemy>, const Battle::Attacks::ShotTally& shot) {

@@ -1,9 +1,9 @@
 #include "battle/attacks/ProjectileKinds.h"
 
 #include "battle/attacks/AttackManager.h"
-#include "battle/attacks/OrbParameters.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/statuses/PlayerStatusEffectController.h"
+#include "board/orbs/OrbParameters.h"
 #include "platform/content/Fields.h"
 
 using Battle::StatusEffects::StatusEffect;

@@ -1,8 +1,8 @@
 #include "battle/attacks/SelfDamage.h"
 
-#include "battle/attacks/OrbParameters.h"
 #include "battle/attacks/ShotBehavior.h"
 #include "battle/enemies/Enemy.h"
+#include "board/orbs/OrbParameters.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Scene.h"
 #include "run/health/PlayerHealthController.h"

@@ -123,7 +123,7 @@ public:
     // The turn
 
     /// True while the shot plays on the board, also when a wave enters meanwhile.
-    bool AwaitingShotCompletion() const;
+    static bool AwaitingShotCompletion();
     bool CheckIfAllEnemiesAreDead();
     void EnemyTurnComplete();
     void ResolvePlayerStatusEffects();
@@ -337,7 +337,7 @@ private:
     std::vector<Ref<Peg>> _allPegs;
 
     // The turn
-    BattleState _postSpawnBattleState = BattleState::AWAITING_SHOT;
+    static inline BattleState& _postSpawnBattleState = ClassWide(BattleState::AWAITING_SHOT);
     bool _forceEarlySpawn = false;
     /// Enemy turns still owed for a reload; it goes on falling below 0.
     int _skipPlayerTurnCount = 0;

@@ -101,7 +101,7 @@ void BattleController::AwaitSpawns() {
 
 // The player's half
 
-bool BattleController::AwaitingShotCompletion() const {
+bool BattleController::AwaitingShotCompletion() {
     const bool isSpawning = CurrentBattleState == SHOULD_SPAWN || CurrentBattleState == SPAWNING;
     return (isSpawning ? _postSpawnBattleState : CurrentBattleState) == AWAITING_SHOT_COMPLETION;
 }

@@ -5,6 +5,7 @@
 #include "board/orbs/PachinkoBall.h"
 #include "board/pegs/Peg.h"
 #include "common/InputAction.h"
+#include "hud/deck/EnemyInfoElement.h"
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"
 #include "run/relics/RelicManager.h"
@@ -49,6 +50,7 @@ void TargetingManager::Initialize(Ref<EnemyManager> enemyManager, Ref<Relics::Re
 
 void TargetingManager::OnActivated() {
     Listen(Enemy::OnEnemyClicked, &TargetingManager::AttemptSetEnemyAsTarget);
+    Listen(EnemyInfoElement::OnEnemyInfoElementClicked, &TargetingManager::AttemptSetEnemyAsTarget);
     Listen(PachinkoBall::OnShotFired, &TargetingManager::StopTargetingOnFire);
     Listen(Peg::OnPegActivated, &TargetingManager::HandlePegActivated);
     Listen(PlayerHealthController::OnPlayerHealed, &TargetingManager::HandlePlayerHealed);

@@ -1,14 +1,13 @@
 #include "board/abilities/CoinAbilities.h"
 
-#include "battle/flow/BattleController.h"
 #include "board/abilities/OrbMarkers.h"
 #include "board/orbs/PachinkoBall.h"
+#include "board/pegs/PegCoinOverlay.h"
 
 namespace Battle::Pachinko::BallBehaviours::Coins {
 namespace {
 
 constexpr float SECONDS_BETWEEN_COIN_HITS = 0.25f;
-constexpr Vec3 ABOVE_PEG{0, 0.5f, 0};
 
 }  // namespace
 
@@ -18,7 +17,7 @@ void AddCoinsToHitPegs::Describe(Fields<AddCoinsToHitPegs>& fields) {
 }
 REGISTER_TYPE(AddCoinsToHitPegs);
 
-void AddCoinsToHitPegs::OnLoaded() { ShowInDescription("HIT_COUNT", hitsUntilAdd); }
+void AddCoinsToHitPegs::OnLoaded() { SetOrbParameter(*this, "HIT_COUNT", hitsUntilAdd); }
 
 void AddCoinsToHitPegs::HandlePegHit(Ref<Peg> peg) {
     if (Qualifies(*peg) && _currentHits.Count(hitsUntilAdd, addToFirstPeg)) peg->AddCoin();
@@ -37,7 +36,7 @@ void CoinsContributeToDamage::Describe(Fields<CoinsContributeToDamage>& fields) 
 }
 REGISTER_TYPE(CoinsContributeToDamage);
 
-void CoinsContributeToDamage::OnLoaded() { ShowInDescription("COIN_DMG", coinDmgMod); }
+void CoinsContributeToDamage::OnLoaded() { SetOrbParameter(*this, "COIN_DMG", coinDmgMod); }
 
 void CoinsContributeToDamage::OnActivated() {
     PegHitAbility::OnActivated();
@@ -49,14 +48,13 @@ void CoinsContributeToDamage::HandlePegHit(Ref<Peg> peg) {
     if (coins < 1) return;
 
     const int collected = peg->ShouldPopPegOnHit() ? coins : 1;
-    Run(GrantHits(collected * coinDmgMod, peg->GetCenterOfPeg() + ABOVE_PEG));
+    Run(GrantHits(collected * coinDmgMod, peg->GetCenterOfPeg()));
 }
 
-Routine CoinsContributeToDamage::GrantHits(int count, Vec3 position) {
+Routine CoinsContributeToDamage::GrantHits(int count, Vec3 pegCenter) {
     for (int hit = 0; hit < count; ++hit) {
         co_await Seconds(SECONDS_BETWEEN_COIN_HITS);
-        BattleController::OnAdditionalBasicPegRequested(position);
-        Peg::OnPegAudioRequest(Peg::PegType::REGULAR);
+        PegBehaviour::PegCoinOverlay::ScoreCoinAsHit(pegCenter);
     }
 }
 

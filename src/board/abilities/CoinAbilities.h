@@ -31,7 +31,7 @@ private:
     void OnLoaded() override;
     void OnActivated() override;
     void HandlePegHit(Ref<Peg> peg) override;
-    Routine GrantHits(int count, Vec3 position);
+    Routine GrantHits(int count, Vec3 pegCenter);
 };
 
 }  // namespace Battle::Pachinko::BallBehaviours::Coins

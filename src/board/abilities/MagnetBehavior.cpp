@@ -13,8 +13,8 @@ void MagnetBehavior::Describe(Fields<MagnetBehavior>& fields) {
 REGISTER_TYPE(MagnetBehavior);
 
 void MagnetBehavior::OnLoaded() {
-    ShowInDescription("MAGNET_ORB_FULL", defaultFullStrengthDuration);
-    ShowInDescription("MAGNET_ORB_WEAK", defaultFadingDuration);
+    SetOrbParameter(*this, "MAGNET_ORB_FULL", defaultFullStrengthDuration);
+    SetOrbParameter(*this, "MAGNET_ORB_WEAK", defaultFadingDuration);
 }
 
 void MagnetBehavior::OnActivated() { _pegLayers = LayerMask::Of({"PegCollider", "Bombs"}); }

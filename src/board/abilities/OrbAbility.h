@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/TextParameters.h"
+#include "board/orbs/OrbParameters.h"
 
 class PachinkoBall;
 class Peg;
@@ -12,12 +12,6 @@ protected:
     Ref<PachinkoBall> Orb() const;
     /// True on the prediction's orb.
     bool IsOnDummy() const;
-
-    /// Fills a `{[NAME]}` of the orb's description.
-    template <class Number>
-    void ShowInDescription(std::string_view name, Number value) const {
-        if (const auto parameters = Get<TextParameters>()) parameters->Set(name, value);
-    }
 };
 
 /// An ability that answers the peg hits of the real orb, before the peg does.

@@ -9,7 +9,7 @@ void PachinkoPegSlimer::Describe(Fields<PachinkoPegSlimer>& fields) {
 }
 REGISTER_TYPE(PachinkoPegSlimer);
 
-void PachinkoPegSlimer::OnLoaded() { ShowInDescription("SLIME_X_PEGS_HIT", slimeEveryXPegs); }
+void PachinkoPegSlimer::OnLoaded() { SetOrbParameter(*this, "SLIME_X_PEGS_HIT", slimeEveryXPegs); }
 
 bool PachinkoPegSlimer::ShouldSlimeCurrentPeg(Ref<Peg> peg) {
     return peg->slimeType < slimeType && _currentHits.Count(slimeEveryXPegs);
@@ -24,7 +24,7 @@ void CreateShieldPegsOnPegHits::Describe(Fields<CreateShieldPegsOnPegHits>& fiel
 }
 REGISTER_TYPE(CreateShieldPegsOnPegHits);
 
-void CreateShieldPegsOnPegHits::OnLoaded() { ShowInDescription("SHIELD_PEG_COUNT", hitsUntilShieldPeg); }
+void CreateShieldPegsOnPegHits::OnLoaded() { SetOrbParameter(*this, "SHIELD_PEG_COUNT", hitsUntilShieldPeg); }
 
 bool CreateShieldPegsOnPegHits::ShouldShieldCurrentPeg(Ref<Peg> peg) {
     if (IsOnDummy() || peg->pegType != Peg::PegType::REGULAR || !_currentHits.Count(hitsUntilShieldPeg)) return false;
@@ -40,7 +40,7 @@ void TeleportToTop::Describe(Fields<TeleportToTop>& fields) {
 }
 REGISTER_TYPE(TeleportToTop);
 
-void TeleportToTop::OnLoaded() { ShowInDescription("PORTAL_COUNT", teleportLimit); }
+void TeleportToTop::OnLoaded() { SetOrbParameter(*this, "PORTAL_COUNT", teleportLimit); }
 
 bool TeleportToTop::CanTeleport() {
     if (_teleportCount >= teleportLimit) return false;

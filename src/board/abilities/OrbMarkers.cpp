@@ -5,7 +5,7 @@
 void Multiball::Describe(Fields<Multiball>& fields) { fields.Add("multiballLevel", &Multiball::multiballLevel); }
 REGISTER_TYPE(Multiball);
 
-void Multiball::OnLoaded() { ShowInDescription(LocParamKeys::MULTIBALL_LEVEL, multiballLevel); }
+void Multiball::OnLoaded() { SetOrbParameter(*this, LocParamKeys::MULTIBALL_LEVEL, multiballLevel); }
 
 namespace Battle::Pachinko {
 
@@ -14,7 +14,7 @@ REGISTER_TYPE(EggPachinko);
 void Multihit::Describe(Fields<Multihit>& fields) { fields.Add("multihitLevel", &Multihit::multihitLevel); }
 REGISTER_TYPE(Multihit);
 
-void Multihit::OnLoaded() { ShowInDescription(LocParamKeys::MULTIHIT_LEVEL, multihitLevel + 1); }
+void Multihit::OnLoaded() { SetOrbParameter(*this, LocParamKeys::MULTIHIT_LEVEL, multihitLevel + 1); }
 
 }  // namespace Battle::Pachinko
 
@@ -31,7 +31,7 @@ REGISTER_TYPE(DontPopSpecialPegsOnHit);
 void PachinkoBuff::Describe(Fields<PachinkoBuff>& fields) { fields.Add("buffAmount", &PachinkoBuff::buffAmount); }
 REGISTER_TYPE(PachinkoBuff);
 
-void PachinkoBuff::OnLoaded() { ShowInDescription(LocParamKeys::BUFF_AMOUNT, buffAmount); }
+void PachinkoBuff::OnLoaded() { SetOrbParameter(*this, LocParamKeys::BUFF_AMOUNT, buffAmount); }
 
 REGISTER_TYPE(CopyOrbOnReload);
 REGISTER_TYPE(RefreshBoardOnDiscard);

@@ -12,7 +12,7 @@ void ConvertHitPegs::Describe(Fields<ConvertHitPegs>& fields) {
 }
 REGISTER_TYPE(ConvertHitPegs);
 
-void ConvertHitPegs::OnLoaded() { ShowInDescription("CONVERT_COUNT", hitsUntilConversion); }
+void ConvertHitPegs::OnLoaded() { SetOrbParameter(*this, "CONVERT_COUNT", hitsUntilConversion); }
 
 void ConvertHitPegs::HandlePegHit(Ref<Peg> peg) {
     if (!peg->SupportsPegType(convertTo) || !_currentHits.Count(hitsUntilConversion, convertsFirstPeg)) return;
@@ -34,8 +34,8 @@ void SelfDamageAndBuffOnPegsHit::Describe(Fields<SelfDamageAndBuffOnPegsHit>& fi
 REGISTER_TYPE(SelfDamageAndBuffOnPegsHit);
 
 void SelfDamageAndBuffOnPegsHit::OnLoaded() {
-    ShowInDescription("SELF_DAMAGE_AMOUNT", selfDamage);
-    ShowInDescription("NUMBER_OF_PEGS", numberOfPegs);
+    SetOrbParameter(*this, "SELF_DAMAGE_AMOUNT", selfDamage);
+    SetOrbParameter(*this, "NUMBER_OF_PEGS", numberOfPegs);
 }
 
 void SelfDamageAndBuffOnPegsHit::HandlePegHit(Ref<Peg> peg) {

@@ -11,7 +11,7 @@ void PersistentOrb::Describe(Fields<PersistentOrb>& fields) {
 }
 REGISTER_TYPE(PersistentOrb);
 
-void PersistentOrb::OnLoaded() { ShowInDescription("PERSIST_LEVEL", basePersistLevel + 1); }
+void PersistentOrb::OnLoaded() { SetOrbParameter(*this, "PERSIST_LEVEL", basePersistLevel + 1); }
 
 int PersistentOrb::modifiedPersistLevel() const {
     const bool boosted = _relicManager && _relicManager->RelicEffectActive(Relics::RelicEffect::ALL_ORBS_PERSIST);
@@ -20,7 +20,7 @@ int PersistentOrb::modifiedPersistLevel() const {
 
 void PersistentOrb::ResetPersistenceLevel() {
     remainingPersistence = modifiedPersistLevel();
-    ShowInDescription("PERSIST_LEVEL", basePersistLevel + 1);
+    SetOrbParameter(*this, "PERSIST_LEVEL", basePersistLevel + 1);
 }
 
 }  // namespace Battle::Pachinko

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleController.h"
 #include "board/orbs/PachinkoBall.h"
+#include "board/pegs/IndestructiblePeg.h"
 #include "board/pegs/LongPeg.h"
 #include "board/pegs/SlimeOnlyPeg.h"
 #include "common/LocParamKeys.h"
@@ -13,7 +14,7 @@ void ResetPegOnCollision::Describe(Fields<ResetPegOnCollision>& fields) {
 }
 REGISTER_TYPE(ResetPegOnCollision);
 
-void ResetPegOnCollision::OnLoaded() { ShowInDescription(LocParamKeys::BUFF_AMOUNT, buffAmount); }
+void ResetPegOnCollision::OnLoaded() { SetOrbParameter(*this, LocParamKeys::BUFF_AMOUNT, buffAmount); }
 
 void ResetPegOnCollision::OnCollisionBegan(const Collision& collision) {
     const auto peg = collision.other.GetInParents<Peg>();
@@ -44,7 +45,8 @@ Routine ResetPegOnCollision::PassThrough(Ref<Peg> blob) {
 }
 
 void ResetPegOnCollision::Revive(Peg& peg) const {
-    if (!peg.Has<LongPeg>()) peg.Reset(BattleController::criticalActive());
+    // A long peg has put itself back up, and an indestructible one was never down.
+    if (!peg.Has<LongPeg>() && !peg.Has<IndestructiblePeg>()) peg.Reset(BattleController::criticalActive());
     if (buffAmount > 0) peg.AddBuff(buffAmount);
 }
 

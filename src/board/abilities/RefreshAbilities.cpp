@@ -30,8 +30,8 @@ void RefreshBoardOnPegHits::Describe(Fields<RefreshBoardOnPegHits>& fields) {
 REGISTER_TYPE(RefreshBoardOnPegHits);
 
 void RefreshBoardOnPegHits::OnLoaded() {
-    ShowInDescription("REFRESH_PEG_COUNT", hitsUntilRefresh);
-    ShowInDescription("REFRESH_LIMIT", refreshLimit);
+    SetOrbParameter(*this, "REFRESH_PEG_COUNT", hitsUntilRefresh);
+    SetOrbParameter(*this, "REFRESH_LIMIT", refreshLimit);
 }
 
 void RefreshBoardOnPegHits::HandlePegHit(Ref<Peg> peg) {
@@ -53,8 +53,8 @@ void ShuffleSpecialPegsOnHit::Describe(Fields<ShuffleSpecialPegsOnHit>& fields) 
 REGISTER_TYPE(ShuffleSpecialPegsOnHit);
 
 void ShuffleSpecialPegsOnHit::OnLoaded() {
-    ShowInDescription(LocParamKeys::SHUFFLE_HITS, hitsUntilRefresh);
-    ShowInDescription("SHUFFLE_LIMIT", refreshPerShotLimit);
+    SetOrbParameter(*this, LocParamKeys::SHUFFLE_HITS, hitsUntilRefresh);
+    SetOrbParameter(*this, "SHUFFLE_LIMIT", refreshPerShotLimit);
 }
 
 void ShuffleSpecialPegsOnHit::HandlePegHit(Ref<Peg> peg) {
@@ -74,7 +74,7 @@ void GainStatusEffectOnRefresh::Describe(Fields<GainStatusEffectOnRefresh>& fiel
 }
 REGISTER_TYPE(GainStatusEffectOnRefresh);
 
-void GainStatusEffectOnRefresh::OnLoaded() { ShowInDescription("NUMBER_OF_REFRESH", numberOfRefreshToTrigger); }
+void GainStatusEffectOnRefresh::OnLoaded() { SetOrbParameter(*this, "NUMBER_OF_REFRESH", numberOfRefreshToTrigger); }
 
 void GainStatusEffectOnRefresh::OnActivated() {
     Listen(BattleController::onRefreshPotionActivated, &GainStatusEffectOnRefresh::HandleRefresh);

@@ -1,6 +1,6 @@
 #include "board/abilities/ThunderOrbPachinko.h"
 
-#include "board/pegs/LongPeg.h"
+#include "board/pegs/Peg.h"
 #include "common/ListExtensions.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/LineRenderer.h"
@@ -8,15 +8,7 @@
 
 namespace {
 
-bool IsSpentLongPeg(Ref<Peg> peg) {
-    const auto longPeg = peg.As<LongPeg>();
-    return longPeg && longPeg->hit();
-}
-
-bool Conducts(Ref<Peg> peg) {
-    return !IsSpentLongPeg(peg) && peg->IsUncovered() && !peg->IsDisabled() &&
-           !(peg->IsDelayedDeath() && peg->IsWaitingForDeath());
-}
+bool Conducts(Ref<Peg> peg) { return peg->IsUncovered() && !peg->IsDisabled() && !peg->IsWaitingForDeath(); }
 
 }  // namespace
 
@@ -30,7 +22,7 @@ REGISTER_TYPE(ThunderOrbPachinko);
 
 void ThunderOrbPachinko::OnCollisionBegan(const Collision& collision) {
     const auto struck = collision.other.Get<Peg>();
-    if (!struck || IsSpentLongPeg(struck) || IsOnDummy()) return;
+    if (!struck || struck->IsWaitingForDeath() || IsOnDummy()) return;
 
     Chain hitPegs{struck};
     std::vector<Vec2> points{struck->GetCenterOfPeg()};

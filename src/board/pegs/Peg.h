@@ -94,6 +94,11 @@ public:
     /// Turns the peg into a bomb in the next frame, when the contact is over.
     void StartDelayedBombConversion();
 
+    // Relics; a peg without a relic manager knows of none.
+
+    bool RelicOwned(Relics::RelicEffect effect) const;
+    bool RelicFires(Relics::RelicEffect effect) const;
+
     // Buffs
 
     void AddBuff(int amount) { UpdateBuff(amount); }
@@ -153,8 +158,6 @@ protected:
     virtual Ref<SceneObject> OverlayHolder() { return Object(); }
     virtual bool InitCoinPrefab();
 
-    bool RelicOwned(Relics::RelicEffect effect) const;
-    bool RelicFires(Relics::RelicEffect effect) const;
     bool MeteoriteFires(const PachinkoBall& orb) const;
 
     void AnnounceHit(PegType type);

@@ -66,23 +66,22 @@ Routine PegCoinOverlay::PayOut(int count) {
 }
 
 void PegCoinOverlay::PayCoin() {
-    using State = BattleController::BattleState;
     --_coinsOwed;
     const auto peg = OwnPeg();
-    const auto relics = peg->relicManager;
-    const auto firesIn = [&](State state, RelicEffect effect) {
-        return BattleController::CurrentBattleState == state && relics && relics->AttemptUseRelic(effect);
-    };
-
-    if (!relics || !relics->RelicEffectActive(RelicEffect::CONVERT_COIN_TO_DAMAGE)) {
-        const int worth = firesIn(State::NAVIGATION, RelicEffect::INCREASED_NAV_GOLD) ? NAVIGATION_COIN_WORTH : 1;
-        Currency::CurrencyManager::Instance()->AddGold(worth);
+    if (!peg->RelicOwned(RelicEffect::CONVERT_COIN_TO_DAMAGE)) {
+        const bool isNavigating = BattleController::CurrentBattleState == BattleController::BattleState::NAVIGATION;
+        const bool isWorthMore = isNavigating && peg->RelicFires(RelicEffect::INCREASED_NAV_GOLD);
+        Currency::CurrencyManager::Instance()->AddGold(isWorthMore ? NAVIGATION_COIN_WORTH : 1);
     }
-    if (firesIn(State::AWAITING_SHOT_COMPLETION, RelicEffect::GOLD_ADDS_TO_DAMAGE)) {
-        BattleController::OnAdditionalBasicPegRequested(peg->GetCenterOfPeg() + Vec3(0, DAMAGE_TEXT_RISE, 0));
-        Peg::OnPegAudioRequest(Peg::PegType::REGULAR);
+    if (BattleController::AwaitingShotCompletion() && peg->RelicFires(RelicEffect::GOLD_ADDS_TO_DAMAGE)) {
+        ScoreCoinAsHit(peg->GetCenterOfPeg());
     }
     OnCoinCollected(peg->GetCenterOfPeg());
+}
+
+void PegCoinOverlay::ScoreCoinAsHit(Vec3 pegCenter) {
+    BattleController::OnAdditionalBasicPegRequested(pegCenter + Vec3(0, DAMAGE_TEXT_RISE, 0));
+    Peg::OnPegAudioRequest(Peg::PegType::REGULAR);
 }
 
 void PegCoinOverlay::Finish() {
@@ -114,7 +113,9 @@ void PegCoinOverlay::EndBattleFadeOut(float seconds) {
 
 REGISTER_TYPE(CoinCollectAnimationSpawner);
 
-void CoinCollectAnimationSpawner::OnActivated() { Listen(PegCoinOverlay::OnCoinCollected, &CoinCollectAnimationSpawner::SendCoin); }
+void CoinCollectAnimationSpawner::OnActivated() {
+    Listen(PegCoinOverlay::OnCoinCollected, &CoinCollectAnimationSpawner::SendCoin);
+}
 
 void CoinCollectAnimationSpawner::SendCoin(Vec3 position) const {
     const Vec2 GOLD_COUNTER{14, 10};

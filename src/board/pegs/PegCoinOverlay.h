@@ -3,7 +3,6 @@
 #include "board/prediction/Dummiables.h"
 #include "platform/core/ClassWide.h"
 
-
 namespace Battle::PegBehaviour {
 
 /// The stack of coins on a peg, which pays out one coin at a time.
@@ -13,6 +12,9 @@ public:
     static inline Event<Vec3> OnCoinCollected;
     /// The collections that are still paying out.
     static inline int& ongoingCoinCollections = ClassWide(0);
+
+    /// Adds one basic peg hit to the shot, for a coin from the peg that stands there.
+    static void ScoreCoinAsHit(Vec3 pegCenter);
 
     int NumCoins() const { return _numCoins; }
     void AddCoins(int count);

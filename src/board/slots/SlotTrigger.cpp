@@ -15,8 +15,6 @@ namespace {
 constexpr int PORTAL_USAGE_LIMIT = 3;
 constexpr float PORTAL_FADE_TIME = 0.65f;
 
-bool IsShotAwaited() { return BattleController::CurrentBattleState == BattleController::BattleState::AWAITING_SHOT_COMPLETION; }
-
 }  // namespace
 
 void SlotTrigger::Describe(Fields<SlotTrigger>& fields) {
@@ -57,11 +55,12 @@ void SlotTrigger::OnTriggerEntered(Collider& other) {
     if (!orb || IsInPrediction(Object())) return;
     if (ShouldTeleport(*orb)) return Teleport(*orb);
     onSlotTriggerActivated(index);
-    if (IsShotAwaited()) FlashText();
+    if (BattleController::AwaitingShotCompletion()) FlashText();
 }
 
 bool SlotTrigger::ShouldTeleport(const PachinkoBall& orb) {
-    if (IsShotAwaited() && _isPortal && _portalUsageCount++ < PORTAL_USAGE_LIMIT) return true;
+    if (BattleController::AwaitingShotCompletion() && _isPortal && _portalUsageCount++ < PORTAL_USAGE_LIMIT)
+        return true;
     const auto teleporter = orb.Get<Battle::Pachinko::BallBehaviours::TeleportToTop>();
     return teleporter && teleporter->CanTeleport();
 }

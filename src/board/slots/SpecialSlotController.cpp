@@ -58,7 +58,8 @@ void SpecialSlotController::BattleTurnComplete() {
 
 void SpecialSlotController::SlotActivated(int index) const {
     const auto battle = Scenes::Find<BattleController>();
-    if (!battle || battle->IsNavigating() || !relicManager->AttemptUseRelic(RelicEffect::SLOT_MULTIPLIERS)) return;
+    if (!battle || !BattleController::AwaitingShotCompletion()) return;
+    if (!relicManager->AttemptUseRelic(RelicEffect::SLOT_MULTIPLIERS)) return;
 
     const float amount = _slotMultipliersRelicAmounts.at(index);
     battle->AddDamageMultiplier(amount < 0 ? SlotTrigger::DAMAGE_SLOT_MULTIPLIER : amount);

@@ -98,6 +98,31 @@ TEST_F(DeliveryTest, AHitGivesItsStatusesAndEachEnemyKeepsItsOwn) {
     EXPECT_EQ(Statuses()->EffectStrength(Strength), 0);
 }
 
+TEST_F(DeliveryTest, OnHitBehavioursWorkOnWhatEarlierHitsLeft) {
+    const struct {
+        const char* components;
+        int blindness;
+    } cases[] = {
+        {"BlindAttack: { BlindIntensity: 5 }", 5 + 5},
+        {"BlindAttack: { BlindIntensity: 5 }, IncreaseEnemyDebuffsOnHit: { DebuffIncreaseAmt: 2 }", 5 + 2 + 5},
+        {"BlindAttack: { BlindIntensity: 5 }, MultiplyEnemyStatusEffectOnHit: { type: Blind, multiplier: 3 }", 15 + 5},
+        {"AddRandomStatusEffectOnHit: { potentialEffects: [Blind] }", 1 + 1},
+    };
+    for (const auto& [components, blindness] : cases) {
+        Start({.orbs = std::vector(3, OrbWith(components))});
+        PlayTurn(1);
+        PlayTurn(1);
+        EXPECT_EQ(EnemyAt(0)->GetEffectIntensity(Blind), blindness) << components;
+    }
+}
+
+TEST_F(DeliveryTest, AMemorySpellGrowsWithTheHitsOfEarlierAttacks) {
+    Start({.orbs = std::vector(3, Spell("MemoryAttack", "BoltSpell"))});
+    PlayTurn(9);
+    PlayTurn(1);
+    EXPECT_THAT(EnemyHealths(), ElementsAre(1000 - 45 - (5 + 2)));
+}
+
 TEST_F(DeliveryTest, AShotThatCostsHealthDoesSoForEachEnemyItHits) {
     const std::string orb = OrbWithShot("SelfDamagePerEnemyHit: { selfDamage: 2 }");
     Start({.orbs = {orb, orb}, .relics = {ALL_ATTACKS_PIERCE}, .roomChanges = FORMATION});
@@ -139,6 +164,32 @@ TEST_F(DeliveryTest, EachMissedReleaseIsMadeUpForEvenAfterALateOne) {
     PlayTurn(1);
     EXPECT_THAT(EnemyHealths(), ElementsAre(990));
     EXPECT_EQ(TakeLogged("wasn't called"), 2);
+}
+
+TEST_F(DeliveryTest, AnEnemyThatIsSwitchedOffWhileItReelsLetsTheAttackEnd) {
+    Start({.roomChanges = FORMATION});
+    const auto victim = EnemyAt(0);
+    const auto attacks = Controller()->Get<Battle::Attacks::AttackManager>();
+    Fire();
+    Strike(1);
+    ASSERT_TRUE(StepUntil([&] { return victim->CurrentHealth < 1000; }));
+    ASSERT_TRUE(attacks->IsAttacking());
+    victim->ForceDestruction();
+    EXPECT_FALSE(attacks->IsAttacking());
+}
+
+TEST_F(DeliveryTest, AnEnemyThatNeverReportsDelaysOnlyOneAttack) {
+    Start({.roomChanges = FORMATION});
+    const auto victim = EnemyAt(0);
+    Fire();
+    Strike(1);
+    ASSERT_TRUE(StepUntil([&] { return victim->CurrentHealth < 1000; }));
+    victim->StopAllRoutines();
+    victim->EndAction(true);
+    victim->Get<Collider>()->SetEnabled(false);
+    ASSERT_TRUE(AwaitOrb());
+    PlayTurn(1);
+    EXPECT_EQ(TakeLogged("KILLING STUCK ATTACK"), 1);
 }
 
 TEST_F(DeliveryTest, AnAbandonedAttackLeavesNothingBehindForTheNext) {

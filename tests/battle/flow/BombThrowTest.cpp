@@ -1,4 +1,6 @@
+#include "battle/flow/NubbinBattleAnimationController.h"
 #include "board/pegs/Bomb.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "support/BattleTest.h"
 
@@ -37,6 +39,24 @@ TEST_F(BombThrowTest, ABombHurtsEveryEnemyAndARiggedOneThePlayerToo) {
         EXPECT_THAT(EnemyHealths(), ElementsAre(1000 - damage, 1000 - damage));
         EXPECT_EQ(PlayerHealth(), 100 - selfDamage);
     }
+}
+
+TEST_F(BombThrowTest, OnlyRiggedBombsStrengthenTheSapper) {
+    Start({.roomChanges = "starterSpawns: [{ spawnData: { enemyPrefab: $SapperBoss }, slot: 5 }]"});
+    for (const bool rigged : {false, true}) {
+        PlayBomb(rigged);
+        EXPECT_EQ(EnemyAt(0)->GetDamageBuff(), rigged ? 1 : 0);
+    }
+}
+
+TEST_F(BombThrowTest, AMissedThrowIsMadeUpForEvenAfterALateRelease) {
+    Start();
+    const auto hero = Scenes::Find<NubbinBattleAnimationController>();
+    hero->Get<Animator>()->SetEnabled(false);
+    hero->LobPointReached();
+    PlayBomb(false);
+    EXPECT_THAT(EnemyHealths(), ElementsAre(950));
+    TakeLogged("wasn't called");  // of the attack that follows the throw
 }
 
 TEST_F(BombThrowTest, ABombThatTouchesNothingStillExplodes) {

@@ -135,6 +135,14 @@ TEST_F(AbilityTest, AReviverLeavesItsPegStandingAndBuffed) {
     }
 }
 
+TEST_F(AbilityTest, AReviverBouncesOffAnIndestructiblePegWithoutComplaint) {
+    Lay("Peg: { base: IndestructiblePeg, position: [0.3, 1] }");
+    const auto orb = range.Aim(OrbWith("ResetPegOnCollision: {}"), DOWN);
+    range.Fire();
+    EXPECT_TRUE(StepUntil([&] { return orb->Object().Position().x < -1; }, 2));
+    EXPECT_EQ(TakeLogged("Cannot reset"), 0);
+}
+
 TEST_F(AbilityTest, OnlyAMorbidOrbScoresOnPoppedPegs) {
     Lay("Pegs: { base: RegularPeg, row: { from: [0, 2], to: [0, -4], count: 7 } }");
     range.Shoot(OrbWith("", "PachinkoBallTrigger(Ball)"), DOWN);

@@ -1,3 +1,4 @@
+#include "board/slots/SlotTrigger.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -18,6 +19,20 @@ TEST_F(RefreshAbilityTest, ADrawCostsHealthForItsOwnRefreshAlone) {
     Strike(4);
     ASSERT_TRUE(AwaitOrb());
     EXPECT_EQ(PlayerHealth(), 97);
+}
+
+TEST_F(RefreshAbilityTest, ATeleporterLeavesByItsSecondSlotAndOnlyThenRefreshes) {
+    const auto orb = OrbWith("TeleportToTop: {}, RefreshBoardOnPachinkoExit: {}");
+    Start({.orbs = {orb, orb}});
+    std::string story;
+    SlotTrigger::onSlotTriggerActivated.Add(&listener, [&] { story += "slot "; });
+    BattleController::onRefreshPotionActivated.Add(&listener, [&] { story += "refresh"; });
+
+    Fire();
+    ASSERT_TRUE(StepUntil([] { return Orb()->Object().Position().y > 4.5f; }));
+    EXPECT_EQ(story, "");
+    ASSERT_TRUE(StepUntil([] { return Orb()->IsAwaitingResults(); }));
+    EXPECT_EQ(story, "slot refresh");
 }
 
 TEST_F(RefreshAbilityTest, CountedRefreshesStopAtTheirLimitAndFeedAStatus) {

@@ -151,6 +151,13 @@ TEST_F(PachinkoBallTest, AnOrbSplitsAtAPegAndItsOwnerClearsTheCopies) {
     EXPECT_EQ(Scenes::FindAll<PachinkoBall>().size(), 1U);
 }
 
+TEST_F(PachinkoBallTest, WithItsRelicACritPegDropsTheOrbLikeAStone) {
+    Own(RelicEffect::CRIT_PIT);
+    PlacePeg()->ConvertPegToType(PegType::CRIT);
+    EXPECT_EQ(Strike(), 0);
+    EXPECT_THAT(activations, ElementsAre(PegType::CRIT));
+}
+
 TEST_F(PachinkoBallTest, AnEggSurvivesOnlySlime) {
     int broken = 0;
     PachinkoBall::OnPachinkoBallPermanentDestruction.Add(&listener, [&] { ++broken; });

@@ -181,6 +181,41 @@ TEST_F(PegTest, ARailKeepsNoTraceOfAnOldShieldOrSlime) {
     EXPECT_NEAR(Strike(), -5, 0.01);
 }
 
+TEST_F(PegTest, ARailKeepsTheSlimeThatAHitGaveIt) {
+    const auto rail = PlaceRail();
+    Strike("PachinkoPegSlimer: { slimeType: Yolk, slimeEveryXPegs: 1 }");
+    EXPECT_EQ(rail->slimeType, SlimeType::Yolk);
+    EXPECT_FALSE(rail->hit());
+}
+
+TEST_F(PegTest, AMeteoriteFlingsTheOrbOffEveryKindInPlaceOfABouncersKick) {
+    Own(RelicEffect::LEGACY_METEORITE);
+    for (const auto& [kind, bounce] : {std::pair("RegularPeg", 8.2f), {"LongPeg", 5}, {"BouncerPeg", 5}}) {
+        const Ref<Peg> peg = kind == std::string("LongPeg") ? Ref<Peg>(PlaceRail()) : PlacePeg(kind);
+        EXPECT_NEAR(Strike(), -bounce - 9, 0.01) << kind;
+        peg->Object().Destroy();
+    }
+}
+
+TEST_F(PegTest, SplashesReachOnlyTheirNeighbours) {
+    Own(RelicEffect::REFRESH_PEGS_SPLASH);
+    Own(RelicEffect::BOMB_SPLASH);
+    const auto near = PlacePeg("RegularPeg", "position: [1.4, 0]");
+    const auto further = PlacePeg("RegularPeg", "position: [0, 1.9]");
+    const auto far = PlacePeg("RegularPeg", "position: [0, -2.2]");
+    const auto refresh = PlacePeg();
+    refresh->ConvertPegToType(PegType::RESET);
+    Strike();
+    EXPECT_TRUE(near->IsDisabled());
+    EXPECT_FALSE(further->IsDisabled());
+
+    PlacePeg("Bomb");
+    Step(3);
+    Strike("DetonateBomb: {}");
+    EXPECT_TRUE(further->IsDisabled());
+    EXPECT_FALSE(far->IsDisabled());
+}
+
 TEST_F(PegTest, AFlickeringPegIsSolidOnlyWhileItShows) {
     PlacePeg("FlickeringPeg", "components: { FlickeringPeg: { minDelay: 1, maxDelay: 1, fadeTime: 0.1 } }");
     Advance(1.2f);
@@ -215,6 +250,16 @@ TEST_F(PegManagerTest, DealsItsRolesAnewOrKeepsTheOldOnesAsABonus) {
     Own(RelicEffect::DUPLICATE_SPECIAL_PEGS);
     manager.ShuffleCritPegs();
     EXPECT_EQ(Count(PegType::CRIT), 6);
+}
+
+TEST_F(PegManagerTest, APegThatIsDealtItsOwnRoleAgainKeepsIt) {
+    manager.ShuffleCritPegs();
+    for (int turn = 0; turn < 30; ++turn) {
+        BattleController::OnTurnComplete();
+        manager.ResetPegs(false);  // makes candidates of the lapsed crit pegs
+        manager.ShuffleCritPegs();
+        ASSERT_EQ(Count(PegType::CRIT), 2);
+    }
 }
 
 TEST_F(PegManagerTest, ARefreshBringsBackAllButThePegThatCausedIt) {

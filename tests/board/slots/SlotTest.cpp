@@ -81,4 +81,24 @@ TEST_F(SlotBattleTest, EachSlotMultipliesTheShotAndTheBurningOnesHurt) {
     EXPECT_LT(PlayerHealth(), 100);
 }
 
+TEST_F(SlotBattleTest, APortalStaysOpenWhileAWaveEntersInMidShot) {
+    Start({.roomChanges = "waveGroups: [{ waveData: [{ turnNumber: 9, spawnData: Dummy }] }]"});
+    Fire();
+    EnemyAt(0)->ForceDestruction();
+    ASSERT_TRUE(StepUntil([] { return CurrentState() == State::SPAWNING; }));
+    const auto slot = Scenes::Find<SlotTrigger>();
+    slot->TogglePortal(true, Color::WHITE);
+    Orb()->TeleportTo(slot->Object().Position());
+    Step(1, Time::FIXED_STEP);
+    EXPECT_GT(Orb()->Object().Position().y, 4);
+}
+
+TEST_F(SlotBattleTest, TheOrbThatPicksTheWayOnIsNeverBurnt) {
+    Start({.relics = {Relics::RelicEffect::SLOT_MULTIPLIERS}});
+    WinAndWalkToFork(3);
+    Fire();
+    for (const auto& slot : Scenes::FindAll<SlotTrigger>()) SlotTrigger::onSlotTriggerActivated(slot->index);
+    EXPECT_EQ(PlayerHealth(), 100);
+}
+
 }  // namespace
