@@ -36,14 +36,6 @@ void Furnish(Ref<MapData> room, const std::string& act) {
     }
 }
 
-Ref<PachinkoBall> AimingOrb() {
-    if (!Scenes::Find<Battle::PlayfieldMouseDetector>()) return nullptr;
-    for (const auto& orb : Scenes::FindAll<PachinkoBall>()) {
-        if (orb->IsAiming()) return orb;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void RoomRig::Enter(std::string_view name, const RoomSetup& setup) {
@@ -100,6 +92,14 @@ void RoomRig::PlaceNode(int branches) {
     node->KeepAcrossScenes();
     StaticGameData::currentNode = node->Get<Worldmap::MapNode>();
     for (const auto& branch : StaticGameData::currentNode->ChildNodes()) branch->GenerateIcon();
+}
+
+Ref<PachinkoBall> RoomRig::AimingOrb() {
+    if (!Scenes::Find<Battle::PlayfieldMouseDetector>()) return nullptr;
+    for (const auto& orb : Scenes::FindAll<PachinkoBall>()) {
+        if (orb->IsAiming()) return orb;
+    }
+    return nullptr;
 }
 
 Ref<PachinkoBall> RoomRig::AwaitOrb() {

@@ -27,6 +27,8 @@ public:
     /// Loads the scene of that room asset as the map would, and steps until the room is ready for the player.
     void Enter(std::string_view room, const RoomSetup& setup = {});
 
+    /// The orb that the player can aim now, if any.
+    static Ref<PachinkoBall> AimingOrb();
     /// Steps until an orb can be aimed; none when none comes.
     Ref<PachinkoBall> AwaitOrb();
     /// Shoots the waiting orb, and lets it fall from just above the slots at that x.

@@ -1,8 +1,8 @@
 #include "platform/input/VirtualInput.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Interface.h"
+#include "playtest/players/StoryReader.h"
 #include "playtest/verbs/Screens.h"
-#include "support/RoomRig.h"
 #include "world/map/MapDataScenario.h"
 
 namespace {
@@ -58,11 +58,16 @@ const ScreenTour SCENARIO("room-scenario", [](Studio& studio) {
 });
 
 const ScreenTour STORIES("room-stories", [](Studio& studio) {
-    RoomRig rig(studio);
-    for (const auto& scenario : Content::All<Data::Scenarios::MapDataScenario>()) {
-        rig.Enter(scenario->Name(), {.health = 60});
-        studio.Advance(2.5f);
-        studio.Snap("room-story-" + scenario->scenarioName);
+    constexpr float WRITING_SECONDS = 2.5f;
+    for (const auto& [name, act] : StoryReader::FindActs(studio)) {
+        const auto scenario = Content::Get<Data::Scenarios::MapDataScenario>(name);
+        StoryReader reader(studio, Hands::Device::MOUSE, scenario);
+        int page = 0;
+        reader.onNewLine = [&] {
+            studio.Advance(WRITING_SECONDS);
+            studio.Snap(fmt::format("room-story-{}-{}", scenario->scenarioName, ++page));
+        };
+        reader.ExhaustWithEveryKeepsake(act);
     }
 });
 
