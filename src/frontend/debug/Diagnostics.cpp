@@ -6,7 +6,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/text/Text.h"
 #include "world/map/MapNode.h"
 
 namespace {
@@ -117,17 +116,3 @@ void DebugDisplayPegBoundaries::OnFirstRun() {
 }
 
 }  // namespace NubbinDebug
-
-namespace RuntimeBuildscenes {
-
-REGISTER_TYPE(ListSceneNamesInUiText);
-
-void ListSceneNamesInUiText::OnCreated() {
-    std::string lines;
-    int index = 0;
-    for (const Node& scene : Content::Setting("scenes").Items())
-        lines += fmt::format("[{}] \"{}\"\n", index++, scene.Text());
-    Get<Text>()->SetText(lines);
-}
-
-}  // namespace RuntimeBuildscenes

@@ -68,12 +68,3 @@ private:
 };
 
 }  // namespace NubbinDebug
-
-namespace RuntimeBuildscenes {
-
-/// Writes the build order of the scenes into its text.
-class ListSceneNamesInUiText : public Component {
-    void OnCreated() override;
-};
-
-}  // namespace RuntimeBuildscenes

@@ -70,12 +70,16 @@ void LoadoutManager::ClassChange(Nubbin::ClassSystem::Class newClass) {
     StaticGameData::StartingRelics = _loadout.StartingRelics;
 }
 
-void LoadoutManager::TakeClassDefaults() { _loadout = {SelectedClassLoadout->StartingOrbs, SelectedClassLoadout->StartingRelics}; }
+void LoadoutManager::TakeClassDefaults() {
+    _loadout = {SelectedClassLoadout->StartingOrbs, SelectedClassLoadout->StartingRelics};
+}
 
 void LoadoutManager::SetupDataForNewGame() {
     Nubbin::Achievements::AchievementManager::AchievementsOn = !_loadout.isCustom;
     StaticGameData::StartingOrbs = _loadout.StartingOrbs;
     StaticGameData::StartingRelics = _loadout.StartingRelics;
+    // A class picked while the screen fades would set out with this one's orbs.
+    characterSelectController->isInLoadoutShowcase = true;
 }
 
 void LoadoutManager::MoveToLoadoutSelection() {
@@ -83,7 +87,8 @@ void LoadoutManager::MoveToLoadoutSelection() {
     DedoruzurParticleSystem->DisableSystem();
     PopulateOrbUI();
     PopulateRelicUI();
-    ScreenFades::Dismiss(characterSelectCanvasGroup, canvasFadeTime)->Then(this, &LoadoutManager::SwitchToLoadoutCanvas);
+    ScreenFades::Dismiss(characterSelectCanvasGroup, canvasFadeTime)
+        ->Then(this, &LoadoutManager::SwitchToLoadoutCanvas);
     characterSelectController->isInLoadoutShowcase = true;
 }
 
@@ -94,7 +99,8 @@ void LoadoutManager::SwitchToLoadoutCanvas() {
 }
 
 void LoadoutManager::ReturnFromLoadoutSelection() {
-    ScreenFades::Dismiss(loadoutBaseDisplayCanvasGroup, canvasFadeTime)->Then(this, &LoadoutManager::SwitchToCharacterSelectCanvas);
+    ScreenFades::Dismiss(loadoutBaseDisplayCanvasGroup, canvasFadeTime)
+        ->Then(this, &LoadoutManager::SwitchToCharacterSelectCanvas);
     characterSelectController->isInLoadoutShowcase = false;
     customLoadoutWarning->SetActive(_loadout.isCustom);
 }
@@ -132,7 +138,8 @@ void LoadoutManager::SaveStartingOrbsAndSwitchToBaseLoadout() {
     _loadout.isCustom = true;
     auto& orbs = _loadout.StartingOrbs;
     orbs.clear();
-    for (const auto& line : orbLoadoutEditorPanel->selectedStartingOrbs) orbs.insert(orbs.end(), line->Amount(), line->orbPrefab);
+    for (const auto& line : orbLoadoutEditorPanel->selectedStartingOrbs)
+        orbs.insert(orbs.end(), line->Amount(), line->orbPrefab);
     ReturnToBaseLoadout();
 }
 
@@ -155,7 +162,8 @@ LoadoutOrbs LoadoutManager::GroupedOrbs() const {
     LoadoutOrbs groups;
     for (const auto& orb : _loadout.StartingOrbs) {
         if (std::ranges::count(groups, orb, &LoadoutOrbData::orbPrefab) > 0) continue;
-        groups.push_back(std::make_shared<LoadoutOrbData>(orb, static_cast<int>(std::ranges::count(_loadout.StartingOrbs, orb))));
+        groups.push_back(
+            std::make_shared<LoadoutOrbData>(orb, static_cast<int>(std::ranges::count(_loadout.StartingOrbs, orb))));
     }
     return groups;
 }

@@ -32,7 +32,7 @@ public:
     float initialSpacing = 3;
     Ref<SelectableCharacter> currentlySelectedInstance;
     Nubbin::ClassSystem::Class currentlySelectedClass{};
-    /// While the loadout screen shows, the class stays as it is.
+    /// While the loadout screen shows, and once a run is starting, the class stays as it is.
     bool isInLoadoutShowcase = false;
 
 private:

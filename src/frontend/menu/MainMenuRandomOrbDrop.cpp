@@ -36,7 +36,8 @@ void MainMenuRandomOrbDrop::OnActivated() {
     Listen(SelectableCharacter::OnDropOrbAnimationTrigger, &MainMenuRandomOrbDrop::DropPachinkoBall);
     Listen(CharacterSelectController::OnOrbDropRequestFailed, &MainMenuRandomOrbDrop::OrbDropRequestFailed);
     Listen(PachinkoBall::OnAdditionalPachinkoBallCreated, &MainMenuRandomOrbDrop::HandlePachinkoBallCreated);
-    Listen(PachinkoBall::OnPachinkoBallDestroyed, [this](Ref<PachinkoBall> orb) { HandlePachinkoDestroyed(orb->Object()); });
+    Listen(PachinkoBall::OnPachinkoBallDestroyed,
+           [this](Ref<PachinkoBall> orb) { HandlePachinkoDestroyed(orb->Object()); });
 }
 
 Routine MainMenuRandomOrbDrop::StartDropping() {
@@ -47,7 +48,7 @@ Routine MainMenuRandomOrbDrop::StartDropping() {
     _nextOrbPos = GetSpawnPos();
     for (int i = 0; i < CharacterSelectController::NumClassesUnlocked; ++i) {
         co_await Seconds(FIRST_DROP_INTERVAL);
-        RequestPachinkoDrop();
+        TopUp();
     }
 }
 
@@ -75,7 +76,8 @@ void MainMenuRandomOrbDrop::TopUp() {
 void MainMenuRandomOrbDrop::DropPachinkoBall(Vec2 position) {
     --_numDropRequests;
     _numFailures = 0;
-    const auto object = Instantiate(availableOrbs->GetRandomOrbs(1).at(0), {.position = Vec3(position, 0), .rotation = 0});
+    const auto object =
+        Instantiate(availableOrbs->GetRandomOrbs(1).at(0), {.position = Vec3(position, 0), .rotation = 0});
     const auto orb = object->Get<PachinkoBall>();
     const auto multiball = object->Get<Multiball>();
     orb->multiballLevel = multiball ? multiball->multiballLevel : 0;

@@ -54,7 +54,9 @@ void ToggleOptionBackgroundImage::OnFirstRun() {
 REGISTER_TYPE(UpdateEnemiesKilledText);
 
 void UpdateEnemiesKilledText::OnFirstRun() {
-    const int killed = Scenes::FindWithTag("Stats")->Get<StatsController>()->NumEnemiesKilled;
+    const auto stats = Scenes::FindWithTag("Stats");
+    if (!stats) return;
+    const int killed = stats->Get<StatsController>()->NumEnemiesKilled;
     Get<Text>()->SetText(Strings::Translate("Widgets/enemies_killed", {{"COUNT", std::to_string(killed)}}));
 }
 

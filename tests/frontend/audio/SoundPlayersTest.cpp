@@ -5,9 +5,15 @@
 #include "platform/audio/AudioSystem.h"
 #include "run/data/MapData.h"
 #include "run/data/StaticGameData.h"
+#include "support/BattleRig.h"
+#include "support/MapRig.h"
 #include "support/MenuTest.h"
+#include "support/RoomRig.h"
+#include "support/RunInterface.h"
 
 namespace {
+
+constexpr float SILENCE = 0.001f;
 
 ApplicationOptions Capturing() {
     ApplicationOptions options = Harness::Headless();
@@ -39,6 +45,13 @@ protected:
         for (const float sample : Service<AudioSystem>().TakeCaptured()) peak = std::max(peak, std::abs(sample));
         return peak;
     }
+
+    /// What plays, provided that it can be heard in the mix.
+    std::string Heard() {
+        Peak();
+        Advance(0.5f);
+        return Peak() > SILENCE ? Playing() : "silence";
+    }
 };
 
 TEST_F(SoundPlayersTest, EachSceneHandsOverItsTrackAndAVictoryPlaysTheJingleAlone) {
@@ -61,7 +74,6 @@ TEST_F(SoundPlayersTest, EachSceneHandsOverItsTrackAndAVictoryPlaysTheJingleAlon
 }
 
 TEST_F(SoundPlayersTest, EachVolumeSilencesItsOwnPartOfTheMix) {
-    constexpr float SILENCE = 0.001f;
     const auto button = Place("Canvas: { base: ScreenCanvas, children: { Play: { base: Button } } }")->Child(0);
     const auto peakOfAClick = [&] {
         Advance(0.5f);
@@ -84,6 +96,36 @@ TEST_F(SoundPlayersTest, PoppedPegsRiseInPitchUpToALimit) {
     EXPECT_FLOAT_EQ(pops->pitch, 1.3f);
     for (int i = 0; i < 30; ++i) Peg::OnPegAudioRequest(Peg::PegType::REGULAR);
     EXPECT_FLOAT_EQ(pops->pitch, 2.5f);
+}
+
+TEST_F(SoundPlayersTest, EveryRealSceneIsHeardWithItsOwnTrackAlone) {
+    PlaceRunInterface(*this);
+    SettingsManager::Instance->SetSfxVol(0);
+    BattleRig(*this).Start();
+    EXPECT_EQ(Heard(), "music/battle-forest");
+
+    const std::pair<const char*, const char*> rooms[] = {{"ForestTreasure", "music/scenario"},
+                                                         {"ForestOrbMinigame", "music/shop"},
+                                                         {"MossyWell", "music/scenario"},
+                                                         {"TravellingShop", "music/shop"}};
+    for (const auto& [room, track] : rooms) {
+        RoomRig(*this).Enter(room);
+        EXPECT_EQ(Heard(), track) << room;
+    }
+    PickUp(Hands::Device::MOUSE).Press(Find("Leave"));
+    Advance(0.2f);
+    EXPECT_EQ(Heard(), "music/jingle-shop-exit");
+
+    MapRig(*this).StartRun();
+    StepUntil([] { return !BGMController::instance->oneTimeJingleAudioSource->IsPlaying(); });
+    EXPECT_EQ(Heard(), "music/map");
+
+    const std::pair<const char*, const char*> screens[] = {
+        {"MainMenu", "music/menu"}, {"LoseScene", "music/game-over"}, {"FinalWinScene", "music/victory-theme"}};
+    for (const auto& [scene, track] : screens) {
+        LoadScene(scene);
+        EXPECT_EQ(Heard(), track) << scene;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include "battle/attacks/Attack.h"
 #include "board/orbs/PachinkoBall.h"
+#include "frontend/loadout/LoadoutEditorItems.h"
 #include "frontend/menu/CharacterSelectController.h"
 #include "frontend/menu/MainMenuRandomOrbDrop.h"
 #include "frontend/menu/SelectableCharacter.h"
 #include "frontend/settings/SettingsManager.h"
+#include "hud/tooltips/TooltipManager.h"
+#include "hud/widgets/ImageCarousel.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
 #include "playtest/players/Playthrough.h"
 #include "playtest/players/Sight.h"
@@ -17,16 +22,19 @@
 #include "run/saving/SaveManager.h"
 #include "run/startup/Launch.h"
 #include "support/MenuTest.h"
+#include "world/map/MapSaveData.h"
 
 namespace {
 
 using Nubbin::Achievements::AchievementManager;
 using Nubbin::ClassSystem::Class;
+using NubbinUI::LoadoutManager::ImageCarousel;
 using Saving::PersistentPlayerData;
 
 class MainMenuTest : public GameTest {
 protected:
-    explicit MainMenuTest(Hands::Device device = Hands::Device::MOUSE) : player(*this, device, Player::Style::CAREFUL, 1) {}
+    explicit MainMenuTest(Hands::Device device = Hands::Device::MOUSE)
+        : player(*this, device, Player::Style::CAREFUL, 1) {}
 
     void OpenMenu() {
         LaunchGame();
@@ -40,7 +48,18 @@ protected:
             Advance(0.5f);
         }
     }
-    static Ref<Dedoruzur::DedoruzurManager> Ladder() { return Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager"); }
+    static Ref<Dedoruzur::DedoruzurManager> Ladder() {
+        return Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager");
+    }
+
+    static void FindEverything() {
+        const auto profile = PersistentPlayerData::Instance();
+        for (const auto& orb : Content::TemplatesIn(DeckManager::ORB_GROUP)) {
+            profile->SetOrbUnlocked(orb->Get<Battle::Attacks::Attack>()->locNameString);
+        }
+        for (const auto& relic : Content::All<Relics::Relic>()) profile->SetRelicUnlocked(relic->effect);
+    }
+    static Ref<ImageCarousel> Shelf(std::string_view name) { return Scenes::FindNamed(name)->Get<ImageCarousel>(); }
 
     Player player;
 };
@@ -95,8 +114,8 @@ TEST_F(MainMenuTest, TheWheelOffersOnePastTheClassesBestAndIsDeadWhileOff) {
     PersistentPlayerData::Instance()->DedoruzurLevels[Class::Ravorare] = 1;
     PersistentPlayerData::Instance()->DedoruzurLevels[Class::Zizezeva] = PersistentPlayerData::NEVER_WON;
     Press({"Play"});
-    const std::pair<std::string_view, int> levelAfter[] = {
-        {"Raise", 1}, {"Lower", 4}, {"LadderToggle", 0}, {"LadderToggle", 4}, {"NextClass", 2}, {"NextClass", 0}};
+    const std::pair<std::string_view, int> levelAfter[] = {{"Raise", 1},        {"Lower", 4},     {"LadderToggle", 0},
+                                                           {"LadderToggle", 4}, {"NextClass", 2}, {"NextClass", 0}};
     for (const auto& [control, level] : levelAfter) {
         Press({control});
         EXPECT_EQ(Ladder()->currentDedoruzurLevel, level) << control;
@@ -114,7 +133,8 @@ TEST_F(MainMenuTest, AClassPickedOnTheTitleScreenReachesTheLadderToo) {
     characters.back()->OnClassMouseSelected(characters.back());
     Press({"Play", "SetOut"});
     EXPECT_EQ(Ladder()->currentClass, Class::Dazirozeva);
-    EXPECT_EQ(StaticGameData::StartingRelics, Content::Get<Nubbin::ClassSystem::ClassLoadoutData>("DazirozevaLoadout")->StartingRelics);
+    EXPECT_EQ(StaticGameData::StartingRelics,
+              Content::Get<Nubbin::ClassSystem::ClassLoadoutData>("DazirozevaLoadout")->StartingRelics);
 }
 
 TEST_F(MainMenuTest, ACustomLoadoutOutlivesACancelledSecondVisitAndSwitchesAchievementsOff) {
@@ -156,6 +176,101 @@ TEST_F(MainMenuTest, TheSummaryWaitsForAFirstWinAndThenTellsEachThingOnce) {
     EXPECT_TRUE(Scenes::FindNamed("NewClass"));
     EXPECT_TRUE(profile->QueuedRelicUnlocks.empty());
     EXPECT_TRUE(profile->QueuedClassUnlocks.empty());
+    Press({"Continue"});
+    EXPECT_TRUE(Sight::IsInScene("MainMenu"));
+}
+
+TEST_F(MainMenuTest, AnotherKindOfRecordUnderTheMapsKeyIsNoRunToContinue) {
+    OpenMenu();
+    ToolBox::Serialization::DataSerializer::Save(Map::MapControllerSaveData::KEY, Map::RemainingNodesSaveData(),
+                                                 SaveObjectData::SaveType::RUN);
+    LoadScene("MainMenu");
+    Advance(1);
+    EXPECT_TRUE(Sight::Control("Play"));
+    EXPECT_FALSE(Sight::Control("Continue"));
+}
+
+TEST_F(MainMenuTest, TheClassStaysAsItIsOnceTheRunIsStarting) {
+    LaunchGame();
+    Playthrough::OpenProfile(1);
+    Press({"Play"});
+    player.PressWhenShown("SetOut");
+    const auto other = Scenes::FindAll<NubbinUI::MainMenu::SelectableCharacter>().back();
+    other->OnClassMouseSelected(other);
+    EXPECT_EQ(Ladder()->currentClass, Class::Nubbin);
+}
+
+TEST_F(MainMenuTest, TheBoardAsksAgainWhenItsOnlyCharacterWasBusy) {
+    OpenMenu();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::Find<PachinkoBall>()); }));
+    ASSERT_TRUE(Scenes::Find<NubbinUI::MainMenu::SelectableCharacter>()->droppingOrb());
+    PachinkoBall::OnPachinkoBallDestroyed(Scenes::Find<PachinkoBall>());
+    EXPECT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::Find<PachinkoBall>()); }));
+}
+
+TEST_F(MainMenuTest, TheFinalVictoryTellsOfANewLadderLevelOnlyWhenItOpenedOne) {
+    OpenMenu();
+    PersistentPlayerData::Instance()->DedoruzurLevels[Class::Nubbin] = 3;
+    for (const auto& [level, opensOne] : {std::pair(3, false), {4, true}, {15, false}}) {
+        Ladder()->SetRunDedoruzurLevelAndClass(level, Class::Nubbin);
+        Ladder()->DedoruzurVictoryAchieved();
+        LoadScene("FinalWinScene");
+        Advance(1);
+        const auto news = Scenes::FindNamed("LadderNews");
+        ASSERT_EQ(static_cast<bool>(news), opensOne) << level;
+        EXPECT_NE(static_cast<bool>(Sight::Control("Again")), opensOne) << level;
+        if (opensOne) {
+            EXPECT_THAT(news->Get<Text>()->GetText(), testing::HasSubstr(" 5 "));
+        }
+    }
+}
+
+/// A veteran with nothing but the keys or the pad.
+class NoPointerTest : public FirstLaunchTest {
+protected:
+    void SetUp() override {
+        LaunchGame();
+        Playthrough::OpenProfile(1);
+        FindEverything();
+        Advance(1);
+        player.GetHands().PickUpDevice();
+    }
+    void Tap(std::initializer_list<const char*> actions) {
+        for (const char* action : actions) {
+            player.GetHands().Tap(action);
+            Step(2);
+        }
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Devices, NoPointerTest, testing::Values(Hands::Device::KEYBOARD, Hands::Device::GAMEPAD));
+
+TEST_P(NoPointerTest, EditsBothListsOfTheLoadout) {
+    Press({"Play", "OpenLoadout", "EditOrbs"});
+    EXPECT_TRUE(TooltipManager::Instance->ShownTooltip());
+    const auto lines = Shelf("List")->Elements().size();
+    Tap({"CatalogPanelTabLeft"});
+    for (std::size_t line = 0; line < lines; ++line) Tap({"CatalogDeleteOrb"});
+    EXPECT_TRUE(Shelf("List")->Elements().empty());
+
+    Tap({"CatalogPanelTabRight", "CatalogPageRight", "UISubmit", "UISubmit"});
+    Tap({"CatalogPanelTabLeft", "CatalogAddOrb", "CatalogAddOrb", "CatalogRemoveOrb"});
+    const auto orb = Scenes::Find<NubbinUI::LoadoutManager::LoadoutEditorOrbItem>()->OrbData().orbPrefab;
+    EXPECT_EQ(Shelf("Catalog")->currentPage, 1);
+
+    Press({"Accept", "EditRelics"});
+    Tap({"UISubmit", "UISubmit", "CatalogPanelTabLeft", "CatalogDeleteOrb"});
+    Press({"Accept", "Done", "SetOut"});
+    EXPECT_EQ(StaticGameData::StartingOrbs, std::vector(3, orb));
+    EXPECT_THAT(StaticGameData::StartingRelics,
+                testing::ElementsAre(Content::Get<Relics::RelicManager>("RelicManager")->CommonRelicPool.front()));
+}
+
+TEST_P(NoPointerTest, PagesThroughTheSummary) {
+    LoadScene("RunSummary");
+    Advance(1);
+    Tap({"UIVertical", "CatalogPageRight"});
+    EXPECT_EQ(Shelf("Relics")->currentPage, 1);
+    EXPECT_TRUE(TooltipManager::Instance->ShownTooltip());
     Press({"Continue"});
     EXPECT_TRUE(Sight::IsInScene("MainMenu"));
 }

@@ -1,6 +1,8 @@
+#include "frontend/settings/OptionAssets.h"
 #include "frontend/settings/SettingsManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Selectable.h"
@@ -81,7 +83,12 @@ protected:
 };
 
 TEST_F(SettingsTest, AbsurdStoredValuesGiveTheDefaults) {
-    RelaunchWith({{"ResolutionX", 90000}, {"ResolutionY", -4}, {"ScreenMode", 17}, {"VSync", -9}, {"TargetFramerate", 1}, {"VignetteIntensity", 7}},
+    RelaunchWith({{"ResolutionX", 90000},
+                  {"ResolutionY", -4},
+                  {"ScreenMode", 17},
+                  {"VSync", -9},
+                  {"TargetFramerate", 1},
+                  {"VignetteIntensity", 7}},
                  {{"BGMVol", -3}, {"SFXVol", 1e9f}, {"SpeedupLevel", 1e6f}, {"ScreenshakeIntensity", std::nanf("")}});
     EXPECT_EQ(Screen::Size(), Vec2(1280, 720));
     EXPECT_EQ(Screen::GetScreenMode(), ScreenMode::WINDOWED);
@@ -126,6 +133,28 @@ TEST_F(SettingsTest, AHeldStickRepeatsOnASliderButNotOnAChooser) {
     VirtualInput::SetPadAxis(PadAxis::LeftX, 1);
     Advance(2);
     EXPECT_EQ(Settings().SpeedupLevel, 2);
+}
+
+TEST_F(SettingsTest, ADamagedPreferenceFileGivesTheDefaults) {
+    RelaunchWith({{"VSync", 0}}, {{"BGMVol", 0.5f}});
+    ASSERT_EQ(Settings().BgmVol(), 0.5f);
+    Relaunch();
+    Files::WriteAllBytes(DataFolder() / "Preferences.data", std::vector<std::uint8_t>(40, 7));
+    SetStage();
+    EXPECT_EQ(TakeLogged("preferences could not be read"), 1);
+    EXPECT_EQ(Settings().BgmVol(), 1);
+    EXPECT_TRUE(Settings().Vsync);
+}
+
+TEST_F(SettingsTest, AnOptionAssetAppliesAnEntryAndChecksItsLists) {
+    AddContent(R"(assets:
+      Modes: { type: ScreenModeOption, locStrings: [a, b], screenModes: [WINDOWED, FULL_SCREEN_WINDOW] }
+      Speeds: { type: FloatOption, locStrings: [a, b], floatValues: [2] })");
+    using NubbinUI::SettingsMenu::Option;
+    Content::Get<Option>("Modes")->ApplyOption(1);
+    EXPECT_EQ(Settings().ScreenMode, ScreenMode::FULL_SCREEN_WINDOW);
+    Content::Get<Option>("Speeds");
+    EXPECT_EQ(TakeLogged("Uneven length"), 1);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "frontend/input/SelectableObjectContainer.h"
 #include "hud/widgets/ButtonHandleHover.h"
+#include "hud/widgets/FadeCurtain.h"
 #include "hud/widgets/ImageCarousel.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/ScrollView.h"
 #include "support/MenuTest.h"
 
@@ -103,9 +108,10 @@ TEST_F(WidgetsTest, ThePadPagesThroughCategoriesAndBackFromAnEmptyOne) {
 
 TEST_F(WidgetsTest, EachKindOfListScrollsToWhatThePadSelects) {
     Hands pad = PickUp(Hands::Device::GAMEPAD);
-    for (const char* follower : {"components: { AutoScrollRect: { m_templateScrollRect: . } }",
-                                 "components: { ScrollBarContentScroller: { ContentPanel: Content, ScrollRectTransform: . } }",
-                                 "children: { Viewport/Content: { components: { EnsureGridItemIsVisible: {} } } }"}) {
+    for (const char* follower :
+         {"components: { AutoScrollRect: { m_templateScrollRect: . } }",
+          "components: { ScrollBarContentScroller: { ContentPanel: Content, ScrollRectTransform: . } }",
+          "children: { Viewport/Content: { components: { EnsureGridItemIsVisible: {} } } }"}) {
         SCOPED_TRACE(follower);
         const auto view = PlaceOnCanvas(fmt::format("List: {{ base: ScrollView, {} }}", follower))->Get<ScrollView>();
         const auto icons = MakeIcons("abcdefghijkl", view->content->Object());
@@ -119,6 +125,60 @@ TEST_F(WidgetsTest, EachKindOfListScrollsToWhatThePadSelects) {
         EXPECT_TRUE(view->Rect().ContainsWorldPoint(icons.back()->Position()));
         view->Object().Parent()->Destroy();
     }
+}
+
+TEST_F(WidgetsTest, FadesEndWhereTheyShould) {
+    const auto cover = Place("Cover: { base: SceneFadeIn }")->GetInChildren<Image>();
+    const auto card = PlaceOnCanvas("Card: { base: Panel, components: { CanvasGroup: {}, CanvasFadeIn: {} } }");
+    Step(2);
+    EXPECT_GT(cover->color.a, 0.5f);
+    EXPECT_LT(card->Get<CanvasGroup>()->alpha, 0.5f);
+    Advance(1);
+    EXPECT_FALSE(cover->IsEnabled());
+    EXPECT_EQ(card->Get<CanvasGroup>()->alpha, 1);
+
+    const auto curtain = Place("Curtain: { base: Curtain }")->GetInChildren<NubbinUI::FadeCurtain>();
+    curtain->FadeIn(0.6f);
+    Advance(0.3f);
+    curtain->FadeOutAndDisableObj();
+    Advance(0.6f);
+    EXPECT_EQ(curtain->Get<Image>()->color.a, 0);
+    EXPECT_FALSE(curtain->Get<Image>()->IsEnabled());
+}
+
+TEST_F(WidgetsTest, AWaveRunsThroughTheLettersAndLeavesThemAtRest) {
+    const auto label = PlaceOnCanvas("Word: { base: Label, components: { Text: { text: Hello }, SinWaveText: {} } }");
+    const auto text = label->Get<Text>();
+    Advance(0.4f);
+    EXPECT_GT(text->CharacterOffset(0).y, 0);
+    EXPECT_EQ(text->CharacterOffset(4).y, 0);
+    Advance(1);
+    EXPECT_GT(text->CharacterOffset(4).y, 0);
+    label->SetActive(false);
+    Step();
+    EXPECT_EQ(text->CharacterOffset(4).y, 0);
+}
+
+TEST_F(WidgetsTest, CreditsRollDownAfterAWait) {
+    const auto view =
+        PlaceOnCanvas("List: { base: ScrollView, components: { AutoScroll: { scrollSpeed: 1 } } }")->Get<ScrollView>();
+    MakeIcons("abcdefghijkl", view->content->Object());
+    Advance(1.9f);
+    EXPECT_EQ(view->VerticalPosition(), 1);
+    Advance(1.2f);
+    EXPECT_NEAR(view->VerticalPosition(), 0, 1e-4);
+}
+
+TEST_F(WidgetsTest, ALabelSinksWhileItsButtonIsHeld) {
+    const auto button = PlaceOnCanvas(R"(Play: { base: Button, components: { ButtonDownUpHandler: {} },
+        children: { Label: { components: { TextReactToButtonPressDepress: {} } } } })");
+    Step();
+    const auto height = [label = button->FindChild("Label")] { return label->LocalPosition().y; };
+    const float rest = height();
+    VirtualInput::Click(*Interface::PressPoint(*button));
+    EXPECT_TRUE(StepUntil([&] { return std::abs(height() - (rest - 5)) < 0.01f; }, 1));
+    Advance(0.2f);
+    EXPECT_NEAR(height(), rest, 0.01f);
 }
 
 }  // namespace

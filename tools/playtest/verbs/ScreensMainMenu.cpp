@@ -3,6 +3,7 @@
 #include "playtest/players/Sight.h"
 #include "playtest/verbs/Screens.h"
 #include "run/deck/DeckManager.h"
+#include "run/ladder/DedoruzurManager.h"
 #include "run/relics/RelicManager.h"
 #include "run/saving/PersistentPlayerData.h"
 #include "run/startup/Launch.h"
@@ -60,6 +61,11 @@ const ScreenTour VETERAN("main-menu-veteran", [](Studio& studio) {
     studio.LoadScene("RunSummary");
     studio.Advance(SETTLING_TIME);
     studio.Snap("run-summary");
+
+    Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager")->DedoruzurVictoryAchieved();
+    studio.LoadScene("FinalWinScene");
+    studio.Advance(SETTLING_TIME);
+    studio.Snap("ladder-victory");
 });
 
 }  // namespace
