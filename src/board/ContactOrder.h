@@ -1,7 +1,7 @@
 #pragma once
 
-/// Who hears a contact on the board first. The order decides rules: the orb must see a bomb's new count, and a peg as it
-/// was before it popped.
+/// Who hears a contact on the board first. The order decides rules: the orb must see a bomb's new count, and a peg as
+/// it was before it popped.
 namespace ContactOrder {
 
 constexpr int BOMB = -1;

@@ -45,8 +45,8 @@ protected:
     Hands hands = PickUp(GetParam());
 };
 
-#define FOR_EACH_DEVICE(Suite)                                                                           \
-    INSTANTIATE_TEST_SUITE_P(Devices, Suite,                                                             \
-                             testing::Values(Hands::Device::MOUSE, Hands::Device::TOUCH,                 \
-                                             Hands::Device::KEYBOARD, Hands::Device::GAMEPAD),           \
-                             [](const auto& run) { return std::string(EnumName(run.param)); })
+#define FOR_EACH_DEVICE(Suite)                                                                                        \
+    INSTANTIATE_TEST_SUITE_P(                                                                                         \
+        Devices, Suite,                                                                                               \
+        testing::Values(Hands::Device::MOUSE, Hands::Device::TOUCH, Hands::Device::KEYBOARD, Hands::Device::GAMEPAD), \
+        [](const auto& run) { return std::string(EnumName(run.param)); })

@@ -16,7 +16,9 @@ void AoeAttack::Describe(Fields<AoeAttack>& fields) {
 }
 REGISTER_TYPE(AoeAttack);
 
-void AoeAttack::PlaceSpell(SceneObject& spell) const { spell.SetPosition(TargetArea().value_or(_target->Object().Position())); }
+void AoeAttack::PlaceSpell(SceneObject& spell) const {
+    spell.SetPosition(TargetArea().value_or(_target->Object().Position()));
+}
 
 void AoeAttack::HitEnemies() {
     const auto roster = _context.attackManager->enemyManager();

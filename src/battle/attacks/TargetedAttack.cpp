@@ -58,8 +58,8 @@ void TargetedAttack::PlaceSpell(SceneObject& spell) const {
         position = Vec3(*area, 0);
         if (StrikesColumn() || verticalAttack) position.y = _target->Object().Position().y;
         if (StrikesColumn()) {
-            const auto ground = PhysicsWorld::Main().CastRay(*area, {0, -1}, GROUND_SEARCH_DEPTH,
-                                                             LayerMask::Of({"Obstacles"}));
+            const auto ground =
+                PhysicsWorld::Main().CastRay(*area, {0, -1}, GROUND_SEARCH_DEPTH, LayerMask::Of({"Obstacles"}));
             if (ground) position.y = ground->point.y;
         }
     } else {

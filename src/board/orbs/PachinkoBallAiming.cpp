@@ -21,13 +21,15 @@ bool HasPointerMoved() { return Input::Axis(InputAction::MouseMove) != 0; }
 }  // namespace
 
 bool PachinkoBall::IsConfused() const {
-    return _playerStatusEffectController && _playerStatusEffectController->HasEffect(Battle::StatusEffects::StatusEffectType::Confusion);
+    return _playerStatusEffectController &&
+           _playerStatusEffectController->HasEffect(Battle::StatusEffects::StatusEffectType::Confusion);
 }
 
 Vec2 PachinkoBall::PointerDirection() const {
     const auto camera = Camera::Main();
     if (!camera) return {0, 0};
-    const Vec3 way = Vec3(camera->ScreenToWorld(Input::PointerPosition()), camera->Object().Position().z) - Object().Position();
+    const Vec3 way =
+        Vec3(camera->ScreenToWorld(Input::PointerPosition()), camera->Object().Position().z) - Object().Position();
     const float length = glm::length(way);
     return length > 0 ? Vec2(way) / length : Vec2(0, 0);
 }
@@ -51,7 +53,8 @@ void PachinkoBall::UpdateAiming() {
         _aimVector = Object().Right();
     } else if (RelicOwned(Relics::RelicEffect::AIM_LIMITER)) {
         AimAlongDiagonals();
-    } else if (InputManager::primaryInputType == UI::InputType::Mouse && HasPointerMoved() && !InputManager::RequireConfirmationToFire()) {
+    } else if (InputManager::primaryInputType == UI::InputType::Mouse && HasPointerMoved() &&
+               !InputManager::RequireConfirmationToFire()) {
         AimAt(PointerDirection());
     } else {
         AimWithStick();
@@ -83,14 +86,15 @@ void PachinkoBall::AimWithStick() {
     const float coarse = Input::Axis(InputAction::Horizontal);
     const float fineUp = Input::Axis(InputAction::VerticalSlow);
     const float fineSideways = Input::Axis(InputAction::HorizontalSlow);
-    if (Math::Sign(Input::PreviousAxis(InputAction::Horizontal)) != Math::Sign(coarse)) _currentControllerRotateSpeed = 0;
+    if (Math::Sign(Input::PreviousAxis(InputAction::Horizontal)) != Math::Sign(coarse))
+        _currentControllerRotateSpeed = 0;
 
     if (std::abs(fineUp) > STICK_DEAD_ZONE) {
         const bool pointsLeft = Object().Rotation() > 90 && Object().Rotation() < 270;
         ApplyRotationToAimer(smallMovementForce * (pointsLeft ? -fineUp : fineUp), false);
     } else if (std::abs(coarse) > STICK_DEAD_ZONE) {
-        _currentControllerRotateSpeed =
-            Math::MoveTowards(_currentControllerRotateSpeed, controllerRotateSpeedMax, controllerRotateRampSpeed * Time::UnscaledDelta());
+        _currentControllerRotateSpeed = Math::MoveTowards(_currentControllerRotateSpeed, controllerRotateSpeedMax,
+                                                          controllerRotateRampSpeed * Time::UnscaledDelta());
         ApplyRotationToAimer(coarse * _currentControllerRotateSpeed, true);
     } else if (std::abs(fineSideways) > STICK_DEAD_ZONE) {
         ApplyRotationToAimer(fineSideways * smallMovementForce, false);
@@ -121,7 +125,8 @@ void PachinkoBall::MouseDraggedOnPlayfield() {
 }
 
 void PachinkoBall::HandleFireInput(bool isConfused) {
-    if (Input::WasPressed(InputAction::Confirm) && !NubbinUI::GameBlockingWindow::wasOpenThisFrame()) _fireButtonPressed = true;
+    if (Input::WasPressed(InputAction::Confirm) && !NubbinUI::GameBlockingWindow::wasOpenThisFrame())
+        _fireButtonPressed = true;
 
     if (!std::exchange(_mouseDownOnPlayfield, false)) {
         if (_fireButtonPressed) Fire();

@@ -136,7 +136,8 @@ float PachinkoBall::SplitStrength(const Collision& collision, Ref<Peg> peg) cons
     for (const ContactPoint& point : collision.points) impulse += point.normalImpulse;
     const float bounce = impulse / Time::FIXED_STEP;
 
-    if (const auto regular = peg.As<RegularPeg>(); regular && meteoriteEnabled() && RelicOwned(RelicEffect::BOMB_FORCE_ALWAYS)) {
+    if (const auto regular = peg.As<RegularPeg>();
+        regular && meteoriteEnabled() && RelicOwned(RelicEffect::BOMB_FORCE_ALWAYS)) {
         return bounce + regular->bombRelicFlingForce();
     }
     const auto bomb = collision.other.GetInParents<Bomb>();

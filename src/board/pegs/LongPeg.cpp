@@ -41,7 +41,8 @@ void LongPeg::Describe(Fields<LongPeg>& fields) {
 }
 REGISTER_TYPE(LongPeg);
 
-void LongPeg::Initialize(float timeToDisappear, const LongPegColors& colors, Ref<Sprite> resetSprite, Ref<Sprite> critSprite) {
+void LongPeg::Initialize(float timeToDisappear, const LongPegColors& colors, Ref<Sprite> resetSprite,
+                         Ref<Sprite> critSprite) {
     FindParts();
     TimeToDisappear = timeToDisappear;
     _colors = colors;
@@ -143,7 +144,8 @@ void LongPeg::OnCollisionEnded(const Collision& collision) {
 
 void LongPeg::OnUpdate() {
     if (!_beingHit) return;
-    const bool resists = (RelicOwned(RelicEffect::UNPOPPABLE_PEGS) || _blockPoppingFromThisHit) && _numBounces < BouncesToPop;
+    const bool resists =
+        (RelicOwned(RelicEffect::UNPOPPABLE_PEGS) || _blockPoppingFromThisHit) && _numBounces < BouncesToPop;
     _timeHit += Time::Delta();
     if (_timeHit <= TimeToDisappear + (resists ? RESISTING_TIME : 0)) return;
     SetActiveStatus(false);

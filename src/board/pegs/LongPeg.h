@@ -11,8 +11,8 @@ namespace Battle::PegBehaviour {
 class LongPegSlimeBehaviour;
 }
 
-/// One piece of a curved rail. Once hit it stays solid, so that an orb can slide along it, until it has been touched long
-/// or often enough, or the shot ends.
+/// One piece of a curved rail. Once hit it stays solid, so that an orb can slide along it, until it has been touched
+/// long or often enough, or the shot ends.
 class LongPeg : public PoppablePeg, public Battle::PegBehaviour::IDummiablePegTypeChanger {
 public:
     struct LongPegColors {
@@ -28,7 +28,8 @@ public:
     static void Describe(Fields<LongPeg>& fields);
 
     // For the curve builder, once the piece has its mesh and outline.
-    void Initialize(float timeToDisappear, const LongPegColors& colors, Ref<Sprite> resetSprite, Ref<Sprite> critSprite);
+    void Initialize(float timeToDisappear, const LongPegColors& colors, Ref<Sprite> resetSprite,
+                    Ref<Sprite> critSprite);
     void SetMaterials(Ref<Material> active, Ref<Material> refresh, Ref<Material> crit, Ref<Material> destroyed);
 
     void DoPegCollision(Ref<PachinkoBall> orb, CollisionType collisionType) override;

@@ -45,7 +45,9 @@ bool Peg::PegTypeIndestructible(PegType type) {
     return type == PegType::DULL || type == PegType::DESTROYED || type == PegType::BOUNCER;
 }
 
-bool Peg::SlimeTypeIsPersistent(SlimeType slime) { return slime == SlimeType::BouncySlime || slime == SlimeType::HealSlime; }
+bool Peg::SlimeTypeIsPersistent(SlimeType slime) {
+    return slime == SlimeType::BouncySlime || slime == SlimeType::HealSlime;
+}
 
 void Peg::OnCreated() {
     if (IsInPrediction(Object())) return;
@@ -76,7 +78,8 @@ bool Peg::RelicOwned(RelicEffect effect) const { return relicManager && relicMan
 bool Peg::RelicFires(RelicEffect effect) const { return relicManager && relicManager->AttemptUseRelic(effect); }
 
 bool Peg::MeteoriteFires(const PachinkoBall& orb) const {
-    return RelicFires(RelicEffect::LEGACY_METEORITE) || (orb.meteoriteEnabled() && RelicFires(RelicEffect::BOMB_FORCE_ALWAYS));
+    return RelicFires(RelicEffect::LEGACY_METEORITE) ||
+           (orb.meteoriteEnabled() && RelicFires(RelicEffect::BOMB_FORCE_ALWAYS));
 }
 
 void Peg::AnnounceHit(PegType type) {
@@ -120,7 +123,8 @@ void Peg::DestroyPeg() {
     GetCenterOfPeg();  // remembered while a collider still tells it
     if (PegCoinOverlayInstance) PegCoinOverlayInstance->EndBattleFadeOut(DESTROYED_COINS_FADE_TIME);
     pegType = PegType::DESTROYED;
-    for (const auto& collider : {_collider, _trigger, _poppedPegCollider, _poppedPegTrigger, _specialPegCollider}) Switch(collider, false);
+    for (const auto& collider : {_collider, _trigger, _poppedPegCollider, _poppedPegTrigger, _specialPegCollider})
+        Switch(collider, false);
     HidePeg();
 }
 
@@ -149,7 +153,8 @@ void Peg::CheckForRelicBuff() {
 
 void Peg::CheckPegTextEnabled() {
     const bool isNavigating = BattleController::CurrentBattleState == BattleController::BattleState::NAVIGATION;
-    const bool shows = buffAmount != 0 && !IsSpecialPeg() && NumCoins() == 0 && !isNavigating && pegType != PegType::DESTROYED;
+    const bool shows =
+        buffAmount != 0 && !IsSpecialPeg() && NumCoins() == 0 && !isNavigating && pegType != PegType::DESTROYED;
     if (shows) InitPegText();
     if (!_pegText) return;
     _pegText->SetText(std::to_string(buffAmount));
@@ -157,13 +162,15 @@ void Peg::CheckPegTextEnabled() {
 }
 
 void Peg::InitPegText() {
-    if (!_pegText && pegTextPrefab) _pegText = Instantiate(pegTextPrefab, {.parent = OverlayHolder()})->GetInChildren<Text>();
+    if (!_pegText && pegTextPrefab)
+        _pegText = Instantiate(pegTextPrefab, {.parent = OverlayHolder()})->GetInChildren<Text>();
 }
 
 // Coins
 
 bool Peg::AddCoin() {
-    if (pegType == PegType::BOMB || pegType == PegType::BOUNCER || !InitCoinPrefab() || NumCoins() >= MOST_COINS) return false;
+    if (pegType == PegType::BOMB || pegType == PegType::BOUNCER || !InitCoinPrefab() || NumCoins() >= MOST_COINS)
+        return false;
     PegCoinOverlayInstance->AddCoins(1);
     PegCoinOverlayInstance->ToggleGuardingSpecialPeg(IsSpecialPeg());
     return true;
@@ -213,7 +220,8 @@ void Peg::ApplyShielding(bool claimed, bool startupShield) {
 
 void Peg::InitShieldPrefab() {
     if (!PegShieldOverlayInstance && pegShieldOverlayPrefab) {
-        PegShieldOverlayInstance = Instantiate(pegShieldOverlayPrefab, {.parent = OverlayHolder()})->Get<PegShieldOverlay>();
+        PegShieldOverlayInstance =
+            Instantiate(pegShieldOverlayPrefab, {.parent = OverlayHolder()})->Get<PegShieldOverlay>();
     }
     if (PegShieldOverlayInstance) PegShieldOverlayInstance->Object().SetActive(true);
 }

@@ -25,18 +25,24 @@ struct RoleChange {
     int change;
 };
 constexpr RoleChange ROLE_CHANGES[] = {
-    {PegType::RESET, RelicEffect::ADDITIONAL_REFRESH1, 1}, {PegType::RESET, RelicEffect::ADDITIONAL_REFRESH2, 2},
-    {PegType::RESET, RelicEffect::ADDITIONAL_REFRESH3, 3}, {PegType::RESET, RelicEffect::REDUCE_REFRESH, -1},
-    {PegType::RESET, RelicEffect::ALL_ORBS_MORBID, -1},    {PegType::CRIT, RelicEffect::ADDITIONAL_CRIT1, 1},
-    {PegType::CRIT, RelicEffect::ADDITIONAL_CRIT2, 2},     {PegType::CRIT, RelicEffect::ADDITIONAL_CRIT3, 3},
-    {PegType::CRIT, RelicEffect::CRIT_PIT, 2},             {PegType::CRIT, RelicEffect::REDUCE_CRIT, -1},
+    {PegType::RESET, RelicEffect::ADDITIONAL_REFRESH1, 1},
+    {PegType::RESET, RelicEffect::ADDITIONAL_REFRESH2, 2},
+    {PegType::RESET, RelicEffect::ADDITIONAL_REFRESH3, 3},
+    {PegType::RESET, RelicEffect::REDUCE_REFRESH, -1},
+    {PegType::RESET, RelicEffect::ALL_ORBS_MORBID, -1},
+    {PegType::CRIT, RelicEffect::ADDITIONAL_CRIT1, 1},
+    {PegType::CRIT, RelicEffect::ADDITIONAL_CRIT2, 2},
+    {PegType::CRIT, RelicEffect::ADDITIONAL_CRIT3, 3},
+    {PegType::CRIT, RelicEffect::CRIT_PIT, 2},
+    {PegType::CRIT, RelicEffect::REDUCE_CRIT, -1},
 };
 
 bool IsStanding(Ref<Peg> peg) { return peg && !peg->IsDisabled(); }
 
 template <class Test>
 int CountStanding(const std::vector<Ref<Peg>>& pegs, Test test) {
-    return static_cast<int>(std::ranges::count_if(pegs, [&](const auto& peg) { return IsStanding(peg) && test(*peg); }));
+    return static_cast<int>(
+        std::ranges::count_if(pegs, [&](const auto& peg) { return IsStanding(peg) && test(*peg); }));
 }
 
 }  // namespace
@@ -130,7 +136,8 @@ void PegManager::ShuffleCritPegs() { ShufflePegs(_critPegs, PegType::CRIT); }
 
 void PegManager::ShuffleSpecialPegs(bool forceRefresh) {
     ShuffleCritPegs();
-    if (forceRefresh || _relicManager->RelicEffectActive(RelicEffect::SHUFFLE_REFRESH_PEG)) ShufflePegs(_resetPegs, PegType::RESET);
+    if (forceRefresh || _relicManager->RelicEffectActive(RelicEffect::SHUFFLE_REFRESH_PEG))
+        ShufflePegs(_resetPegs, PegType::RESET);
 }
 
 void PegManager::ConvertAllPegsToSpecialPeg(PegType type) {
@@ -179,7 +186,8 @@ bool PegManager::ResetPeg(Peg& peg, bool crit) {
 }
 
 bool PegManager::TurnsIntoBomb(Peg& peg) {
-    if (!_relicManager->RelicEffectActive(RelicEffect::PEG_TO_BOMB) || !peg.SupportsPegType(PegType::BOMB)) return false;
+    if (!_relicManager->RelicEffectActive(RelicEffect::PEG_TO_BOMB) || !peg.SupportsPegType(PegType::BOMB))
+        return false;
     if (Random::Value() >= Relics::RelicManager::PEG_TO_BOMB_CHANCE) return false;
     _relicManager->AttemptUseRelic(RelicEffect::PEG_TO_BOMB);
     peg.ConvertPegToType(PegType::BOMB);

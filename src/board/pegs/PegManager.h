@@ -9,8 +9,8 @@ class DedoruzurManager;
 
 namespace Battle {
 
-/// The pegs of one battle's board as a whole: deals the crit and refresh roles, brings popped pegs back, and spreads coins,
-/// slime, shields and bombs. The battle makes and owns it.
+/// The pegs of one battle's board as a whole: deals the crit and refresh roles, brings popped pegs back, and spreads
+/// coins, slime, shields and bombs. The battle makes and owns it.
 class PegManager : public Entity {
 public:
     /// After a refresh that brought anything back, with how much.

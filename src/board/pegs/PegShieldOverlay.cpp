@@ -8,7 +8,9 @@
 namespace Battle::PegBehaviour {
 
 void PegShieldOverlay::Describe(Fields<PegShieldOverlay>& fields) {
-    fields.Add("hitLimit", &PegShieldOverlay::hitLimit).Add("_hitSound", &PegShieldOverlay::_hitSound).Add("_breakSound", &PegShieldOverlay::_breakSound);
+    fields.Add("hitLimit", &PegShieldOverlay::hitLimit)
+        .Add("_hitSound", &PegShieldOverlay::_hitSound)
+        .Add("_breakSound", &PegShieldOverlay::_breakSound);
 }
 REGISTER_TYPE(PegShieldOverlay);
 

@@ -101,7 +101,8 @@ void LongPegSlimeBehaviour::Describe(Fields<LongPegSlimeBehaviour>& fields) {
 REGISTER_TYPE(LongPegSlimeBehaviour);
 
 Ref<PhysicsMaterial> LongPegSlimeBehaviour::GetMaterialForSlimeType(SlimeType slime) const {
-    if (slime != SlimeType::Web && slime != SlimeType::FlameOverlay) return PegSlimeBehaviour::GetMaterialForSlimeType(slime);
+    if (slime != SlimeType::Web && slime != SlimeType::FlameOverlay)
+        return PegSlimeBehaviour::GetMaterialForSlimeType(slime);
     Log::Warning("Material requested for unknown slime type: {}", EnumName(slime));
     return nullptr;
 }

@@ -15,7 +15,8 @@ void InvisibleOnAwake::OnCreated() {
 
 void OffsetPositionOnStart::OnFirstRun() {
     constexpr float LONGEST_NUDGE = 0.25f;
-    if (!IsInPrediction(Object())) Object().SetPosition(Vec2(Object().Position()) + Random::InUnitCircle() * LONGEST_NUDGE);
+    if (!IsInPrediction(Object()))
+        Object().SetPosition(Vec2(Object().Position()) + Random::InUnitCircle() * LONGEST_NUDGE);
 }
 
 void PegBlock::Describe(Fields<PegBlock>& fields) { fields.Add("width", &PegBlock::width); }

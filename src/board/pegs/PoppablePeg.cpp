@@ -19,7 +19,9 @@ constexpr float REFRESH_SPLASH_RADIUS = 1.5f;
 }  // namespace
 
 void PoppablePeg::Describe(Fields<PoppablePeg>& fields) {
-    fields.Base<Peg>().Add("_bombPrefab", &PoppablePeg::_bombPrefab).Add("_endBattleFadeTime", &PoppablePeg::_endBattleFadeTime);
+    fields.Base<Peg>()
+        .Add("_bombPrefab", &PoppablePeg::_bombPrefab)
+        .Add("_endBattleFadeTime", &PoppablePeg::_endBattleFadeTime);
 }
 
 void PoppablePeg::OnCreated() {
@@ -37,7 +39,8 @@ void PoppablePeg::OnActivated() {
 // Standing and popped
 
 bool PoppablePeg::IsResetAtTurnEnd() const {
-    const bool isSpentCrit = pegType == PegType::CRIT && !isBonusSpecialPeg && !RelicOwned(RelicEffect::DUPLICATE_SPECIAL_PEGS);
+    const bool isSpentCrit =
+        pegType == PegType::CRIT && !isBonusSpecialPeg && !RelicOwned(RelicEffect::DUPLICATE_SPECIAL_PEGS);
     return !IsDisabled() && (pegType == PegType::REGULAR || isSpentCrit);
 }
 

@@ -55,7 +55,8 @@ void RegularPeg::OnCreated() {
 void RegularPeg::OnActivated() {
     PoppablePeg::OnActivated();
     if (!_destructionSequence) _initialVector = Object().LocalScale();
-    if (_renderer && _renderer->sprite != _destroyedSprite && !IsSpecialPeg()) ShowRestingSprite(BattleController::criticalActive());
+    if (_renderer && _renderer->sprite != _destroyedSprite && !IsSpecialPeg())
+        ShowRestingSprite(BattleController::criticalActive());
 }
 
 void RegularPeg::OnFirstRun() {
@@ -84,7 +85,8 @@ void RegularPeg::DoPegCollision(Ref<PachinkoBall> orb, CollisionType collisionTy
         if (++_numBounces >= BouncesToForcePop - 1) PopPeg();
         return;
     }
-    if (collisionType == CollisionType::COLLIDER && _poppedPegCollider && _poppedPegCollider->IsEnabled()) _revivedPegThisFrame = true;
+    if (collisionType == CollisionType::COLLIDER && _poppedPegCollider && _poppedPegCollider->IsEnabled())
+        _revivedPegThisFrame = true;
     if (BombRelicFires()) return;
 
     TakeCoatsFrom(*orb, collisionType);
@@ -99,7 +101,8 @@ void RegularPeg::BurnOrb() {
 
 bool RegularPeg::IsIgnoredBy(const PachinkoBall& orb) const {
     const auto sparing = orb.Get<DontPopSpecialPegsOnHit>();
-    return sparing && sparing->completelyIgnore && (sparing->Lists(pegType) || IsSparedForItsCoins(false, sparing->ignorePegsWithCoins));
+    return sparing && sparing->completelyIgnore &&
+           (sparing->Lists(pegType) || IsSparedForItsCoins(false, sparing->ignorePegsWithCoins));
 }
 
 void RegularPeg::TakeCoatsFrom(const PachinkoBall& orb, CollisionType collisionType) {
@@ -119,7 +122,8 @@ void RegularPeg::ScoreContact(PachinkoBall& orb, CollisionType collisionType) {
     if (!orb.IsFiring()) return;
 
     if (replays > 0) OnPegMultihit(typeWhenHit, this, replays);
-    if (collisionType == CollisionType::COLLIDER && MeteoriteFires(orb)) Fling(orb, Object().Position(), BOMB_RELIC_FLING_FORCE);
+    if (collisionType == CollisionType::COLLIDER && MeteoriteFires(orb))
+        Fling(orb, Object().Position(), BOMB_RELIC_FLING_FORCE);
     if (!brokeShield && orb.Has<DestroyPegsOnHit>()) {
         DestroyPeg();
     } else if (_renderer) {
@@ -137,7 +141,8 @@ void RegularPeg::PegActivated(bool playAudio) {
         Reset(BattleController::criticalActive());
         StartRefreshSplash();
     }
-    if (slimeType == SlimeType::HealSlime && !_slimedThisHit) Battle::PlayerHealthController::OnExternalHealRequested(SLIME_HEALING);
+    if (slimeType == SlimeType::HealSlime && !_slimedThisHit)
+        Battle::PlayerHealthController::OnExternalHealRequested(SLIME_HEALING);
 
     AnnounceHit(typeWhenHit);
     if (playAudio) OnPegAudioRequest(typeWhenHit);

@@ -37,6 +37,7 @@ private:
     float _pachinkoBallVelocityReduction = 0.65f;
 
     Ref<RunningRoutine> _poppedCollidersWait;
-    /// The real orb will have burst the blob by the time it bounces back, so the frame's prediction is slowed only once.
+    /// The real orb will have burst the blob by the time it bounces back, so the frame's prediction is slowed only
+    /// once.
     std::int64_t _burstByDummyInFrame = -1;
 };

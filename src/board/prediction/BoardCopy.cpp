@@ -16,12 +16,15 @@ namespace {
 bool IsNeedless(const SceneObject& object) {
     const auto collider = object.Get<Collider>();
     if (collider && !collider->IsEnabled()) {
-        if (collider->IsTrigger() ? object.Has<Battle::PegBehaviour::PegTriggerActivator>() : object.Has<PegColliderActivator>()) return true;
+        if (collider->IsTrigger() ? object.Has<Battle::PegBehaviour::PegTriggerActivator>()
+                                  : object.Has<PegColliderActivator>())
+            return true;
     }
     return object.Has<Battle::Pachinko::Obstacles::DisableFromPrediction>();
 }
 
-/// Tells the parts of a board that its copy does without. It asks once for each type, since a board has thousands of parts.
+/// Tells the parts of a board that its copy does without. It asks once for each type, since a board has thousands of
+/// parts.
 class Ornaments {
 public:
     bool operator()(const Entity& part) {
@@ -42,7 +45,8 @@ private:
 
 }  // namespace
 
-Ref<SceneObject> BoardCopy::CloneUnseen(Ref<SceneObject> original, Ref<Scene> scene, std::function<void(SceneObject&)> prepare) {
+Ref<SceneObject> BoardCopy::CloneUnseen(Ref<SceneObject> original, Ref<Scene> scene,
+                                        std::function<void(SceneObject&)> prepare) {
     return Instantiate(original, {.scene = scene, .omit = Ornaments(), .prepare = std::move(prepare)});
 }
 
@@ -56,20 +60,23 @@ void BoardCopy::CopyChildren(Ref<SceneObject> layout, Ref<Scene> scene) {
 }
 
 void BoardCopy::Prepare(SceneObject& copy, const Pieces& live) {
-    for (const auto& builder : copy.GetAllInChildren<NonDummyPegboardBehaviour>(Search::INCLUDE_INACTIVE)) builder->isDummy = true;
+    for (const auto& builder : copy.GetAllInChildren<NonDummyPegboardBehaviour>(Search::INCLUDE_INACTIVE))
+        builder->isDummy = true;
     _updateableSceneObjs = copy.GetAllInChildren<IUpdateableBySimulation>();
     if (live.empty()) return;
 
     const Pieces copies = copy.GetAllInChildren<IDummiable>();
     _pegTypeChangers = PairUp<IDummiablePegTypeChanger>(live, copies, "Did not find parent long peg in original set");
-    _movingPegs = PairUp<IDummiableMovingPeg>(live, copies, "Did not find parent game object for parametrized animation");
+    _movingPegs =
+        PairUp<IDummiableMovingPeg>(live, copies, "Did not find parent game object for parametrized animation");
     _collisionTogglePegs = PairUp<IDummiableCollisionTogglePeg>(
         live, copies, "Did not find parent game object for parametrized animation - Collision Toggles");
     _layerChangers = PairUp<IDummiableLayerChanger>(live, copies, {});
 }
 
 template <class Kind>
-std::vector<BoardCopy::Pair<Kind>> BoardCopy::PairUp(const Pieces& live, const Pieces& copies, std::string_view unmatchedWarning) {
+std::vector<BoardCopy::Pair<Kind>> BoardCopy::PairUp(const Pieces& live, const Pieces& copies,
+                                                     std::string_view unmatchedWarning) {
     // Pieces that have not had their first run share the empty id, and pair up in order.
     std::multimap<std::string_view, Ref<Kind>> unpaired;
     for (const auto& piece : live) {

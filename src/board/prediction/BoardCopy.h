@@ -4,7 +4,8 @@
 
 class Scene;
 
-/// The prediction's copy of a peg layout: its colliders and logic without its looks, tied to the live pieces that change.
+/// The prediction's copy of a peg layout: its colliders and logic without its looks, tied to the live pieces that
+/// change.
 class BoardCopy {
 public:
     /// Clones an object into the scene, leaving out all that is only seen or heard.

@@ -17,8 +17,8 @@ public:
     virtual void Disable() = 0;
 };
 
-/// Something on the board that changes while the player aims. The prediction pairs it with its copy by an id, which must be a
-/// declared field, reads the getters of the live one and calls the setters of the copy.
+/// Something on the board that changes while the player aims. The prediction pairs it with its copy by an id, which
+/// must be a declared field, reads the getters of the live one and calls the setters of the copy.
 class IDummiable {
 public:
     virtual ~IDummiable() = default;

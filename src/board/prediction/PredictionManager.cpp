@@ -21,7 +21,8 @@ void PredictionManager::Describe(Fields<PredictionManager>& fields) {
 }
 REGISTER_TYPE(PredictionManager);
 
-void PredictionManager::Initialize(Ref<SceneObject> pegLayout, Ref<SceneObject> pegBoard, Ref<Relics::RelicManager> relicManager) {
+void PredictionManager::Initialize(Ref<SceneObject> pegLayout, Ref<SceneObject> pegBoard,
+                                   Ref<Relics::RelicManager> relicManager) {
     _pegLayout = pegLayout;
     _pegBoard = pegBoard;
     _relicManager = relicManager;
@@ -41,7 +42,9 @@ void PredictionManager::OnFirstRun() {
     _bounceIndicatorObjectPool->CreatePool(BOUNCE_INDICATORS, BounceIndicatorPrefab);
 }
 
-void PredictionManager::OnUpdate() { Get<LineRenderer>()->textureOffset = Vec2(-static_cast<float>(std::fmod(Time::Now(), 1))); }
+void PredictionManager::OnUpdate() {
+    Get<LineRenderer>()->textureOffset = Vec2(-static_cast<float>(std::fmod(Time::Now(), 1)));
+}
 
 // The copy
 
@@ -75,8 +78,9 @@ void PredictionManager::InitializePachinko(Ref<SceneObject> orb) {
     dummy->OnPachinkoBallDummyBounce.Add(this, &PredictionManager::CreateBounceIndicator);
 
     const auto body = clone->Get<Body>();
-    currentPachinkoInfo = {dummy, body, clone->Get<PierceBehavior>(), clone->GetAllInChildren<IUpdateableBySimulation>(),
-                           body->mass, body->drag, dummy->GravityScale};
+    currentPachinkoInfo = {
+        dummy,      body,       clone->Get<PierceBehavior>(), clone->GetAllInChildren<IUpdateableBySimulation>(),
+        body->mass, body->drag, dummy->GravityScale};
     currentPachinkoInfo.ResetPhysicsAttributes();
     body->SetSimulated(true);
 }

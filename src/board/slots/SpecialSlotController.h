@@ -12,7 +12,8 @@ class RelicManager;
 
 namespace Battle {
 
-/// Makes the battle's slots what the relics say: multipliers, burning slots and a portal. It also holds a boss's inhale zone.
+/// Makes the battle's slots what the relics say: multipliers, burning slots and a portal. It also holds a boss's inhale
+/// zone.
 class SpecialSlotController : public Component {
 public:
     static inline Event<> PlaceInhaleZoneRequest;

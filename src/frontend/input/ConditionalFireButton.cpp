@@ -17,8 +17,8 @@ void ConditionalFireButton::OnActivated() {
     UpdateFireButtonVisibility();
     Listen(UI::ControllerInputManager::OnInputTypeChanged, &ConditionalFireButton::UpdateFireButtonVisibility);
     if (_mouseDetector) {
-    Listen(_mouseDetector->OnPlayfieldMouseDetectorToggled, &ConditionalFireButton::UpdateFireButtonVisibility);
-}
+        Listen(_mouseDetector->OnPlayfieldMouseDetectorToggled, &ConditionalFireButton::UpdateFireButtonVisibility);
+    }
     Listen(PauseMenu::OnPauseToggled, [this](bool paused) {
         if (!paused) UpdateFireButtonVisibility();
     });

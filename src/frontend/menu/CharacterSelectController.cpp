@@ -104,7 +104,9 @@ void CharacterSelectController::TellCharacterToDropOrb(Vec2 point) {
 }
 
 Ref<SelectableCharacter> CharacterSelectController::FindClosestNubbin(Vec2 pos) const {
-    const auto distanceTo = [pos](const auto& character) { return Math::Distance(character->Object().Position(), pos); };
+    const auto distanceTo = [pos](const auto& character) {
+        return Math::Distance(character->Object().Position(), pos);
+    };
     Ref<SelectableCharacter> closest;
     for (const auto& character : _characterSelectInstances) {
         if (!character->Object().IsActive() || character->droppingOrb()) continue;

@@ -80,13 +80,16 @@ void DedoruzurLevelSelector::ClassChanged(Nubbin::ClassSystem::Class selectedCla
     }
 }
 
-int DedoruzurLevelSelector::HighestOfferedLevel() const { return std::min(currentClassCompletedDedoruzurLevel, TOP_LEVEL - 1) + 1; }
+int DedoruzurLevelSelector::HighestOfferedLevel() const {
+    return std::min(currentClassCompletedDedoruzurLevel, TOP_LEVEL - 1) + 1;
+}
 
 void DedoruzurLevelSelector::SlideToggleTo(float height) {
     const Ref<RectTransform> rect = dedoruzurToggleButton->Rect();
     const Vec2 place(rect->AnchoredPosition().x, height);
     Tweens::Stop(rect);
-    Tweens::Value(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, place, dedoruzurButtonMoveTime);
+    Tweens::Value(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, place,
+                  dedoruzurButtonMoveTime);
 }
 
 void DedoruzurLevelSelector::ToggleDedoruzurActive() {

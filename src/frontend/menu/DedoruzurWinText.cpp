@@ -8,7 +8,8 @@
 namespace NubbinUI {
 
 void DedoruzurWinText::Describe(Fields<DedoruzurWinText>& fields) {
-    fields.Add("dedoruzurManager", &DedoruzurWinText::dedoruzurManager).Add("restartButton", &DedoruzurWinText::restartButton);
+    fields.Add("dedoruzurManager", &DedoruzurWinText::dedoruzurManager)
+        .Add("restartButton", &DedoruzurWinText::restartButton);
 }
 REGISTER_TYPE(DedoruzurWinText);
 

@@ -62,7 +62,8 @@ void RunSummary::OnActivated() {
 bool RunSummary::SetupOrbs() {
     ImageCarousel::Icons capsules;
     for (const auto& orb : deckManager->GetOrbPrefabs(Saving::PersistentPlayerData::Instance()->QueuedOrbUnlocks)) {
-        const auto icon = capsules.emplace_back(Instantiate(orbCapsulePrefab, {.parent = orbList}))->GetInChildren<LoadoutIcon>();
+        const auto icon =
+            capsules.emplace_back(Instantiate(orbCapsulePrefab, {.parent = orbList}))->GetInChildren<LoadoutIcon>();
         icon->InitializeOrb(orb, 0);
         icon->SetupTooltipEventsOrb();
     }
@@ -71,8 +72,10 @@ bool RunSummary::SetupOrbs() {
 
 bool RunSummary::SetupRelics() {
     ImageCarousel::Icons capsules;
-    for (const auto& relic : relicManager->GetRelicsForEffects(Saving::PersistentPlayerData::Instance()->QueuedRelicUnlocks)) {
-        const auto icon = capsules.emplace_back(Instantiate(relicCapsulePrefab, {.parent = relicList}))->GetInChildren<LoadoutIcon>();
+    for (const auto& relic :
+         relicManager->GetRelicsForEffects(Saving::PersistentPlayerData::Instance()->QueuedRelicUnlocks)) {
+        const auto icon =
+            capsules.emplace_back(Instantiate(relicCapsulePrefab, {.parent = relicList}))->GetInChildren<LoadoutIcon>();
         icon->InitializeRelic(relic);
         icon->SetupTooltipEventsRelic();
     }
@@ -83,7 +86,8 @@ void RunSummary::OnFirstRun() { Scenes::Find<FadeCurtain>()->FadeOut(); }
 
 void RunSummary::OnUpdate() {
     const bool usesController = !UI::ControllerInputManager::IsPointerBased();
-    if (std::exchange(_isControllerActive, usesController) != usesController) Selection::Set(usesController ? continueButton : nullptr);
+    if (std::exchange(_isControllerActive, usesController) != usesController)
+        Selection::Set(usesController ? continueButton : nullptr);
 }
 
 void RunSummary::LoadMainMenu() { Scenes::Load(MAIN_MENU); }

@@ -52,7 +52,9 @@ void SelectableCharacter::MoveAndDropOrb(Vec2 point) {
     _spriteRenderer->flipX = offset < 0;
     _anim->SetBool(MovingAnimParam, true);
     const float besidePoint = point.x - Math::Sign(offset) * _spriteWidthHalf;
-    Tweens::MoveX(Object(), besidePoint, std::abs(offset) / walkSpeed)->Then(this, [this, point] { PlayDropOrbAnim(point); });
+    Tweens::MoveX(Object(), besidePoint, std::abs(offset) / walkSpeed)->Then(this, [this, point] {
+        PlayDropOrbAnim(point);
+    });
 }
 
 void SelectableCharacter::PlayDropOrbAnim(Vec2 point) {

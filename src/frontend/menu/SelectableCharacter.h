@@ -29,7 +29,8 @@ public:
 
     Nubbin::ClassSystem::Class characterClass{};
     bool startsUnlocked = false;
-    Nubbin::Achievements::AchievementId unlockAchievementId = Nubbin::Achievements::AchievementId::POISON_AMOUNT_ON_ENEMY;
+    Nubbin::Achievements::AchievementId unlockAchievementId =
+        Nubbin::Achievements::AchievementId::POISON_AMOUNT_ON_ENEMY;
     /// World units a second.
     float walkSpeed = 5;
     Ref<SceneObject> highlight;

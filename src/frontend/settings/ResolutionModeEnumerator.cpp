@@ -108,7 +108,10 @@ void ResolutionModeEnumerator::ShowActiveResolution() {
     RightArrowButton->SetActive(!isLast);
 }
 
-void ResolutionModeEnumerator::UpdateResolution() { SettingsManager::Instance->Resolution = GetSelectedResolution(); _showsUnappliedChoice = true; }
+void ResolutionModeEnumerator::UpdateResolution() {
+    SettingsManager::Instance->Resolution = GetSelectedResolution();
+    _showsUnappliedChoice = true;
+}
 
 Resolution ResolutionModeEnumerator::GetSelectedResolution() const {
     if (_displayedResolutionIndex <= LastIndex()) return _activeResolutions[_displayedResolutionIndex];

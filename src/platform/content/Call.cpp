@@ -36,12 +36,11 @@ Call::Call(Entity& target, const Node& method, const Node& arguments, const Load
     auto candidates = CandidatesOn(target, method.Text());
     if (candidates.empty()) method.Fail(fmt::format("{} declares no method \"{}\"", target.Path(), method.Text()));
     // Without arguments, an overload that needs none goes before one that would take the event's.
-    std::ranges::stable_partition(candidates, [&](const Candidate& each) {
-        return each.method->parameters.size() == arguments.Items().size();
-    });
+    std::ranges::stable_partition(
+        candidates, [&](const Candidate& each) { return each.method->parameters.size() == arguments.Items().size(); });
 
-    std::string problem = fmt::format("{}: \"{}\" does not take {} arguments", method.Where(), method.Text(),
-                                      arguments.Items().size());
+    std::string problem =
+        fmt::format("{}: \"{}\" does not take {} arguments", method.Where(), method.Text(), arguments.Items().size());
     for (const Candidate& candidate : candidates) {
         try {
             if (TryBind(*candidate.target, *candidate.method, arguments, context)) return;
@@ -68,7 +67,8 @@ bool Call::TryBind(Entity& target, const MethodInfo& method, const Node& argumen
 void Call::Load(const Node& node, const LoadContext& context) {
     const bool isShort = node.IsScalar();
     if (!isShort) node.AllowOnly({"call", "on", "with"});
-    const auto target = !isShort && node["on"] ? Values::Read<Ref<Entity>>(node["on"], context) : Ref<Entity>(context.object);
+    const auto target =
+        !isShort && node["on"] ? Values::Read<Ref<Entity>>(node["on"], context) : Ref<Entity>(context.object);
     if (!target) node.Fail("expected \"on\" to name what is called");
     *this = isShort ? Call(*target, node, {}, context) : Call(*target, node.Require("call"), node["with"], context);
 }
@@ -90,7 +90,8 @@ void Call::operator()(std::span<const Offer> offers) const {
         std::vector<void*> arguments;
         for (std::size_t i = 0; i < _method->parameters.size(); ++i) {
             const bool isOffered = i < offers.size() && *offers[i].type == *_method->parameters[i]->id;
-            if (_arguments.empty() && !isOffered) throw ContentError(_method->name + " was bound without its arguments");
+            if (_arguments.empty() && !isOffered)
+                throw ContentError(_method->name + " was bound without its arguments");
             arguments.push_back(_arguments.empty() ? offers[i].value : _arguments[i].get());
         }
         _method->invoke(*_target, arguments);

@@ -21,7 +21,9 @@ Ref<Asset> AddAsset(std::string name, std::unique_ptr<Asset> asset) {
     return Library().AddAsset(std::move(name), std::move(asset));
 }
 
-Ref<SceneObject> FindTemplate(std::string_view name, std::string_view group) { return Library().FindTemplate(name, group); }
+Ref<SceneObject> FindTemplate(std::string_view name, std::string_view group) {
+    return Library().FindTemplate(name, group);
+}
 
 Ref<SceneObject> GetTemplate(std::string_view name) {
     const auto found = FindTemplate(name);

@@ -107,7 +107,8 @@ Ref<T> ContentLibrary::BuildOnce(ByName<Built<T>>& built, std::string_view name,
 Ref<Asset> ContentLibrary::FindAsset(std::string_view name) {
     const Node* entry = _assets.Find(name);
     if (entry ? IsAbstract(*entry) : !_builtAssets.contains(name)) return nullptr;
-    return BuildOnce(_builtAssets, name, [&](Ref<Asset>& result) { BuildAsset(std::string(name), *entry, nullptr, result); });
+    return BuildOnce(_builtAssets, name,
+                     [&](Ref<Asset>& result) { BuildAsset(std::string(name), *entry, nullptr, result); });
 }
 
 std::vector<Ref<Asset>> ContentLibrary::AssetsOfType(const std::type_info& type) {
@@ -144,7 +145,8 @@ const TypeInfo* ContentLibrary::TypeOfAsset(const Node& entry) const {
     return type;
 }
 
-void ContentLibrary::BuildAsset(const std::string& name, const Node& entry, const TypeInfo* usualType, Ref<Asset>& result) {
+void ContentLibrary::BuildAsset(const std::string& name, const Node& entry, const TypeInfo* usualType,
+                                Ref<Asset>& result) {
     const TypeInfo* type = TypeOfAsset(entry);
     if (!type) type = usualType;
     auto made = type && type->createEntity ? type->createEntity() : nullptr;
@@ -249,7 +251,8 @@ Content::Audit ContentLibrary::BuildEverything() {
     tryEach(_templates, [this](const Node::Entry& entry) { FindTemplate(entry.key, {}); });
     tryEach(_scenes, [this](const Node::Entry& entry) { BuildRoots(entry.value); });
     for (const Node& name : Setting("scenes").Items()) {
-        if (!FindScene(name.Text())) audit.errors.push_back(fmt::format("{}: there is no scene \"{}\"", name.Where(), name.Text()));
+        if (!FindScene(name.Text()))
+            audit.errors.push_back(fmt::format("{}: there is no scene \"{}\"", name.Where(), name.Text()));
     }
 
     for (const TypeInfo* type : Types::All()) {

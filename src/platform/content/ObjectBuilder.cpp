@@ -27,7 +27,8 @@ std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::MakeChildren(const Blue
 }
 
 void ObjectBuilder::AddComponent(SceneObject& object, const Blueprint::Part& part) {
-    if (!part.type->createEntity) part.fields.Fail(fmt::format("{} is abstract; expected a class derived from it", part.type->name));
+    if (!part.type->createEntity)
+        part.fields.Fail(fmt::format("{} is abstract; expected a class derived from it", part.type->name));
     std::unique_ptr<Component> component(static_cast<Component*>(part.type->createEntity().release()));
     component->_type = part.type;
     _usedTypes.insert(part.type);

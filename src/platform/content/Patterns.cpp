@@ -78,10 +78,12 @@ PointList Path(const Node& shape) {
     shape.AllowOnly({"through", "spacing"});
     const auto corners = Values::Read<PointList>(shape.Require("through"));
     const float spacing = shape.Require("spacing").Float();
-    if (corners.size() < 2 || !(spacing >= CLOSEST)) shape.Fail("expected two or more corners and a spacing of 0.1 or more");
+    if (corners.size() < 2 || !(spacing >= CLOSEST))
+        shape.Fail("expected two or more corners and a spacing of 0.1 or more");
     PointList points;
     for (std::size_t i = 1; i < corners.size(); ++i) {
-        const int steps = std::max(1, Math::FloorToInt(Math::Distance(corners[i - 1], corners[i]) / spacing + ROUNDING));
+        const int steps =
+            std::max(1, Math::FloorToInt(Math::Distance(corners[i - 1], corners[i]) / spacing + ROUNDING));
         for (int step = 0; step < steps; ++step) {
             points.push_back(Math::Mix(corners[i - 1], corners[i], Along(static_cast<float>(step), steps + 1)));
         }

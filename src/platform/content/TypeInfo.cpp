@@ -78,7 +78,8 @@ Node TypeInfo::Store(const void* object) const {
     std::vector<Node::Entry> entries;
     void* part = const_cast<void*>(object);
     for (const TypeInfo* level = this; level; level = level->base) {
-        for (const FieldInfo& field : level->fields) entries.push_back({field.name, field.type->store(field.locate(part))});
+        for (const FieldInfo& field : level->fields)
+            entries.push_back({field.name, field.type->store(field.locate(part))});
         if (level->base) part = level->toBase(part);
     }
     return Node::Map(std::move(entries));
@@ -121,7 +122,8 @@ const TypeInfo* LookUp(const Map& map, const Key& key) {
 }
 
 void Replace(std::string& text, std::string_view old, std::string_view replacement) {
-    for (auto at = text.find(old); at != std::string::npos; at = text.find(old)) text.replace(at, old.size(), replacement);
+    for (auto at = text.find(old); at != std::string::npos; at = text.find(old))
+        text.replace(at, old.size(), replacement);
 }
 
 }  // namespace
@@ -136,7 +138,8 @@ const TypeInfo* Find(const std::type_info& id) { return LookUp(TheRegistry().byI
 std::span<const TypeInfo* const> All() { return TheRegistry().all; }
 
 std::string NameOf(const std::type_info& id) {
-    const std::unique_ptr<char, void (*)(void*)> spelled(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> spelled(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                         std::free);
     std::string name = spelled ? spelled.get() : id.name();
     Replace(name, "(anonymous namespace)::", "");
     Replace(name, "::", ".");

@@ -71,7 +71,8 @@ void LoadPlain(Color& value, const Node& node) {
     const auto color = ParseHex(inPalette ? std::string_view(inPalette.Text()) : name);
     if (!color) node.Fail(fmt::format("expected a colour of the palette or \"#rrggbb\", not \"{}\"", text));
     value = *color;
-    if (space != std::string_view::npos) value.a = Node::Scalar(std::string(text.substr(space + 1)), node.Origin()).Float();
+    if (space != std::string_view::npos)
+        value.a = Node::Scalar(std::string(text.substr(space + 1)), node.Origin()).Float();
 }
 
 Node StorePlain(bool value) { return Node::Scalar(value ? "true" : "false"); }

@@ -12,7 +12,8 @@ public:
         if (!placement.parent) TakeWorldPlace(*made, original);
 
         const Ref<Scene> scene = placement.scene ? placement.scene : Scenes::Active();
-        SceneObject& clone = placement.parent ? placement.parent->Adopt(std::move(made)) : scene->Adopt(std::move(made));
+        SceneObject& clone =
+            placement.parent ? placement.parent->Adopt(std::move(made)) : scene->Adopt(std::move(made));
         if (placement.position) clone.SetPosition(*placement.position);
         if (placement.rotation) clone.SetRotation(*placement.rotation);
         if (placement.prepare) placement.prepare(clone);

@@ -8,7 +8,9 @@
 class Lifecycle {
 public:
     enum class Hook { UPDATE, LATE_UPDATE, FIXED_UPDATE };
-    static constexpr std::uint8_t BitOf(Hook hook) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(hook)); }
+    static constexpr std::uint8_t BitOf(Hook hook) {
+        return static_cast<std::uint8_t>(1U << static_cast<unsigned>(hook));
+    }
 
     /// Takes on a component for its present activation.
     void Enlist(Component& component);

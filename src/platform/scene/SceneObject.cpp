@@ -111,7 +111,9 @@ void SceneObject::Reattach(SceneObject* parent, Scene* scene, Keep keep) {
     NotifyMoved();
     if (keep == Keep::WORLD) {
         const Vec3 outer = parent ? parent->WorldScale() : Vec3(1);
-        const auto relative = [&](int axis) { return outer[axis] == 0 ? _localScale[axis] : scale[axis] / outer[axis]; };
+        const auto relative = [&](int axis) {
+            return outer[axis] == 0 ? _localScale[axis] : scale[axis] / outer[axis];
+        };
         SetLocalScale({relative(0), relative(1), relative(2)});
         SetRotation(rotation);
         SetPosition(position);
@@ -196,7 +198,8 @@ int SceneObject::SiblingIndex() const {
     const auto* siblings = Siblings();
     if (!siblings) return 0;
     const auto place = std::ranges::find(*siblings, this, &std::unique_ptr<SceneObject>::get);
-    return static_cast<int>(std::count_if(siblings->begin(), place, [this](const auto& each) { return Counts(*each); }));
+    return static_cast<int>(
+        std::count_if(siblings->begin(), place, [this](const auto& each) { return Counts(*each); }));
 }
 
 void SceneObject::SetSiblingIndex(int index) {

@@ -80,7 +80,8 @@ Ref<Tween> Between(Ref<Entity> target, float from, float to, float seconds, std:
 template <class Target, class V, class Owner>
 Ref<Tween> Field(const Target& target, V Owner::*member, TweenValue to, float seconds) {
     V* field = &((*target).*member);
-    return Value(target, [field] { return *field; }, [field](V value) { *field = value; }, to, seconds);
+    return Value(
+        target, [field] { return *field; }, [field](V value) { *field = value; }, to, seconds);
 }
 
 /// For anything with a `color`.
@@ -98,7 +99,8 @@ Ref<Tween> Fade(const Target& target, float to, float seconds) {
     } else {
         alpha = &target->alpha;
     }
-    return Value(target, [alpha] { return *alpha; }, [alpha](float value) { *alpha = value; }, to, seconds);
+    return Value(
+        target, [alpha] { return *alpha; }, [alpha](float value) { *alpha = value; }, to, seconds);
 }
 
 /// Stops, where they stand and without completing them, the tweens of a target and the sequences that hold any; given a

@@ -29,7 +29,8 @@ std::vector<Pressable> Pressables() {
     std::vector<Pressable> found;
     for (const auto& control : Roster<Selectable>::All()) {
         if (!control->IsUsable()) continue;
-        if (const auto point = PressPoint(control->Object())) found.push_back({control, ShownArea(control->Rect()), *point});
+        if (const auto point = PressPoint(control->Object()))
+            found.push_back({control, ShownArea(control->Rect()), *point});
     }
     return found;
 }

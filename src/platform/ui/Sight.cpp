@@ -24,8 +24,8 @@ std::vector<int> TreePlace(const SceneObject& object) {
 }
 
 auto DrawingOrder(const Canvas& canvas) {
-    return std::tuple(canvas.IsScreenSpace(), canvas.sortingLayer, canvas.sortingOrder,
-                      -canvas.Object().Position().z, TreePlace(canvas.Object()));
+    return std::tuple(canvas.IsScreenSpace(), canvas.sortingLayer, canvas.sortingOrder, -canvas.Object().Position().z,
+                      TreePlace(canvas.Object()));
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ void Slider::Set(float value, bool notify) {
     if (notify) onValueChanged(value);
 }
 
-int Slider::TrackAxis() const { return _direction == Direction::RIGHT || _direction == Direction::LEFT ? X_AXIS : Y_AXIS; }
+int Slider::TrackAxis() const {
+    return _direction == Direction::RIGHT || _direction == Direction::LEFT ? X_AXIS : Y_AXIS;
+}
 
 bool Slider::RunsBackward() const { return _direction == Direction::LEFT || _direction == Direction::DOWN; }
 

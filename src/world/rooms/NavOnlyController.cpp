@@ -35,7 +35,9 @@ void NavOnlyController::OnActivated() {
     Listen(SlotTrigger::onSlotTriggerActivated, &NavOnlyController::HandleSlotTriggerActivated);
 }
 
-void NavOnlyController::Initialize() { _ball = RoomExit::MakeOrb(_navigationOrb, _ballStartTransform->Position(), _relicManager); }
+void NavOnlyController::Initialize() {
+    _ball = RoomExit::MakeOrb(_navigationOrb, _ballStartTransform->Position(), _relicManager);
+}
 
 void NavOnlyController::PrepareForNavigation() {
     if (RoomExit::IsBarredByDeath()) return;
@@ -70,7 +72,8 @@ void NavOnlyController::FadeAndLoad(std::string scene, float fadeTime) {
     if (!curtain) return Log::Warning("Nav controller trying to navigate with a missing curtain fade!");
     _navStarted = true;
     _selectedScene = std::move(scene);
-    RoomExit::CloseCurtain(curtain, fadeTime > 0 ? fadeTime : _fadeTime)->Then(this, &NavOnlyController::LoadSelectedScene);
+    RoomExit::CloseCurtain(curtain, fadeTime > 0 ? fadeTime : _fadeTime)
+        ->Then(this, &NavOnlyController::LoadSelectedScene);
 }
 
 void NavOnlyController::LoadSelectedScene() { RoomExit::Load(_selectedScene); }

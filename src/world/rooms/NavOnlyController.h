@@ -10,8 +10,8 @@ namespace Relics {
 class RelicManager;
 }
 
-/// The shot that leaves a treasure room, a shop or a scenario: the left slots lead to the first branch, the right ones to
-/// the last.
+/// The shot that leaves a treasure room, a shop or a scenario: the left slots lead to the first branch, the right ones
+/// to the last.
 class NavOnlyController : public Component {
 public:
     static void Describe(Fields<NavOnlyController>& fields);

@@ -8,11 +8,14 @@
 namespace Scenarios {
 
 void NonBattleDeathHandler::Describe(Fields<NonBattleDeathHandler>& fields) {
-    fields.Add("_playerHealth", &NonBattleDeathHandler::_playerHealth).Add("gameOverObject", &NonBattleDeathHandler::gameOverObject);
+    fields.Add("_playerHealth", &NonBattleDeathHandler::_playerHealth)
+        .Add("gameOverObject", &NonBattleDeathHandler::gameOverObject);
 }
 REGISTER_TYPE(NonBattleDeathHandler);
 
-void NonBattleDeathHandler::OnActivated() { Listen(_playerHealth->onValueChanged, &NonBattleDeathHandler::CheckForDeath); }
+void NonBattleDeathHandler::OnActivated() {
+    Listen(_playerHealth->onValueChanged, &NonBattleDeathHandler::CheckForDeath);
+}
 
 void NonBattleDeathHandler::CheckForDeath(float health, float /*previousHealth*/) {
     if (health > 0) return;

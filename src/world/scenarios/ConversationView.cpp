@@ -101,7 +101,8 @@ namespace Scenarios::DoodadInteractions {
 REGISTER_TYPE(UpdateAnimatorFromScenarioEvent);
 
 void UpdateAnimatorFromScenarioEvent::OnActivated() {
-    Listen(Tarvo::Scenarios::DialogueSystemScenario::OnOrbAccepted, [this] { Get<Animator>()->Trigger("OrbAccepted"); });
+    Listen(Tarvo::Scenarios::DialogueSystemScenario::OnOrbAccepted,
+           [this] { Get<Animator>()->Trigger("OrbAccepted"); });
 }
 
 }  // namespace Scenarios::DoodadInteractions

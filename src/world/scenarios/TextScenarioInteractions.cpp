@@ -21,7 +21,8 @@ void TextScenarioInteractions::Describe(Fields<TextScenarioInteractions>& fields
 REGISTER_TYPE(TextScenarioInteractions);
 
 void TextScenarioInteractions::OnActivated() {
-    Listen(NubbinUI::PostBattle::UpgradeOption::OnUpgradeOptionClicked, &TextScenarioInteractions::HandleUpgradeOptionClicked);
+    Listen(NubbinUI::PostBattle::UpgradeOption::OnUpgradeOptionClicked,
+           &TextScenarioInteractions::HandleUpgradeOptionClicked);
     mainText->SetActive(false);
     isOpen = true;
 }
@@ -74,7 +75,8 @@ void TextScenarioInteractions::HandleUpgradeOptionClicked(UpgradeType type, Ref<
 void TextScenarioInteractions::ShowRelicDetails(Ref<SceneObject> clickedButton, Ref<Relics::Relic> relic) {
     upgradeConfirmationPanel->Object().SetActive(true);
     upgradeConfirmationPanel->PopulateDataForRelic(relic);
-    upgradeConfirmationPanel->Get<NubbinUI::ControllerSupport::SubMenuControllerConnection>()->setActiveOnReturn = clickedButton;
+    upgradeConfirmationPanel->Get<NubbinUI::ControllerSupport::SubMenuControllerConnection>()->setActiveOnReturn =
+        clickedButton;
     _stagedRelic = relic;
 }
 

@@ -22,7 +22,8 @@ constexpr float ORB_PICTURE_SCALE = 1.5f;
 }  // namespace
 
 void IPurchasableItem::ShowCostOn(const Panel& panel) const {
-    if (const auto label = panel.GetInChildren<Currency::SimpleCostText>(Search::INCLUDE_INACTIVE)) label->SetGold(GetCost());
+    if (const auto label = panel.GetInChildren<Currency::SimpleCostText>(Search::INCLUDE_INACTIVE))
+        label->SetGold(GetCost());
 }
 
 void PurchasableOrb::PurchaseItem() const { _deckManager->AddOrbToDeck(_orb); }
@@ -39,7 +40,8 @@ int PurchasableOrb::GetCost() const {
 }
 
 void PurchasableOrb::ShowTooltip(Vec2 position, Vec2 offset, bool followMousePosition) const {
-    TooltipManager::Instance->ShowTooltipOrb(_orb->Get<Battle::Attacks::Attack>(), position, offset, followMousePosition);
+    TooltipManager::Instance->ShowTooltipOrb(_orb->Get<Battle::Attacks::Attack>(), position, offset,
+                                             followMousePosition);
 }
 
 void PurchasableOrb::ShowUpgradeDetailsPanel(Panel& panel) const {

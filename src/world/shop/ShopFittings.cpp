@@ -7,7 +7,9 @@
 
 namespace Scenarios::Shop {
 
-void ShopUIMove::Describe(Fields<ShopUIMove>& fields) { fields.Add("animationDuration", &ShopUIMove::animationDuration); }
+void ShopUIMove::Describe(Fields<ShopUIMove>& fields) {
+    fields.Add("animationDuration", &ShopUIMove::animationDuration);
+}
 REGISTER_TYPE(ShopUIMove);
 
 Ref<Tween> ShopUIMove::MoveIn() {
@@ -22,7 +24,8 @@ Ref<Tween> ShopUIMove::SlideTo(float height) {
     const auto rect = Get<RectTransform>();
     const Vec2 place(rect->AnchoredPosition().x, height);
     Tweens::Stop(rect);
-    return Tweens::Value(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, place, animationDuration);
+    return Tweens::Value(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, place,
+                         animationDuration);
 }
 
 void SpawnBlocksToMatchShopItems::Describe(Fields<SpawnBlocksToMatchShopItems>& fields) {
@@ -44,7 +47,8 @@ void SpawnBlocksToMatchShopItems::SpawnBlocks(const Offers& items, Block block, 
     const float step = span / (isOdd ? std::max(count - 1, 1.0f) : count + 1);
     float x = (isOdd ? 0 : step) - span / 2;
     for (const auto& item : items) {
-        if (item) Instantiate(block, {.parent = Object(), .position = Vec3(x, removeOrbRow->Position().y + yOffset, 0)});
+        if (item)
+            Instantiate(block, {.parent = Object(), .position = Vec3(x, removeOrbRow->Position().y + yOffset, 0)});
         x += step;
     }
 }

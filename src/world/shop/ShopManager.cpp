@@ -96,7 +96,8 @@ void ShopManager::CreateRandomOrbOffer() {
 }
 
 void ShopManager::CreateRandomRelicOffer() {
-    for (const auto& relic : relicManager->GetMultipleCommonRelicsWithRareChance(relicsOffered, percentChanceOfRareRelic)) {
+    for (const auto& relic :
+         relicManager->GetMultipleCommonRelicsWithRareChance(relicsOffered, percentChanceOfRareRelic)) {
         if (!relic) continue;
         _purchasableRelics.push_back(std::make_shared<PurchasableRelic>(relic, relicManager, CostMultiplier()));
         relicItems.push_back(MakeCard(relicContainer, _purchasableRelics.back()));
@@ -139,7 +140,8 @@ void ShopManager::PurchaseItem(const IPurchasableItem& item) {
     Currency::CurrencyManager::Instance()->RemoveGold(item.GetCost());
     item.PurchaseItem();
     for (Offers* row : {&_purchasableOrbs, &_purchasableRelics}) {
-        std::ranges::replace_if(*row, [&](const auto& offer) { return offer.get() == &item; }, nullptr);
+        std::ranges::replace_if(
+            *row, [&](const auto& offer) { return offer.get() == &item; }, nullptr);
     }
 }
 

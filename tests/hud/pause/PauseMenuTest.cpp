@@ -18,7 +18,8 @@ class WindowsTest : public EachDeviceTest {
 protected:
     WindowsTest() {
         AddContent("scenes: { Away: { Nothing: {} } }");
-        menu = Place("PauseMenu: { base: PauseMenu, components: { PauseMenu: { mainMenuScene: Away } } }")->Get<PauseMenu>();
+        menu = Place("PauseMenu: { base: PauseMenu, components: { PauseMenu: { mainMenuScene: Away } } }")
+                   ->Get<PauseMenu>();
     }
 
     /// A pointer would press the header's button, which is not on this stage.
@@ -97,10 +98,14 @@ TEST_P(WindowsTest, ResumingFromDeepInsideClosesEveryWindow) {
 }
 
 TEST_P(WindowsTest, ALessonStopsTheGameOnceAndCanBeReadToItsEnd) {
-    AddContent("scenes: { Lesson: { InputSystem: { base: InputSystem }, Camera: { components: { Camera: {} } }, Pause: { base: PauseMenu }, Tutorials: { base: Tutorials } } }");
+    AddContent(
+        "scenes: { Lesson: { InputSystem: { base: InputSystem }, Camera: { components: { Camera: {} } }, Pause: { "
+        "base: PauseMenu }, Tutorials: { base: Tutorials } } }");
     LoadScene("Lesson");
     Step();
-    const auto orb = Place("Orb: { components: { TutorialElement: { prefSaveKey: Seen, _tutorialTextLocKey: [basics_aim, basics_pegs] } } }");
+    const auto orb = Place(
+        "Orb: { components: { TutorialElement: { prefSaveKey: Seen, _tutorialTextLocKey: [basics_aim, basics_pegs] } } "
+        "}");
     DeckManager::onBallDrawn(orb);
     if (!hands.UsePointer()) {
         hands.Tap("Speedup");
@@ -124,7 +129,10 @@ TEST_P(WindowsTest, ALessonStopsTheGameOnceAndCanBeReadToItsEnd) {
 TEST_P(WindowsTest, TheModalPanelGivesOnlyItsLatestAnswers) {
     const auto modal = Place("Modal: { base: ModalPanel }")->Get<ModalPanel>();
     std::string answers;
-    const auto ask = [&] { modal->Choice("Sure?", [&] { answers += "y"; }, [&] { answers += "n"; }); };
+    const auto ask = [&] {
+        modal->Choice(
+            "Sure?", [&] { answers += "y"; }, [&] { answers += "n"; });
+    };
     ask();
     Press("YesButton");
     ask();

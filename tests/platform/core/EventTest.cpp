@@ -49,7 +49,8 @@ TEST_F(EventTest, AFailingHandlerDoesNotSilenceTheNext) {
 }
 
 TEST(MathTest, WholeNumbersRoundToEvenAndSaturate) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-1.5f, -2}, {1e20f, INT_MAX}, {-1e20f, INT_MIN}, {NAN, 0}};
+    const std::pair<float, int> cases[] = {{0.5f, 0},        {1.5f, 2},         {2.5f, 2}, {-1.5f, -2},
+                                           {1e20f, INT_MAX}, {-1e20f, INT_MIN}, {NAN, 0}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(Math::RoundToInt(value), rounded) << value;
 }
 

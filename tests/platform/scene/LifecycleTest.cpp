@@ -96,8 +96,9 @@ TEST_F(LifecycleTest, ASceneLoadWakesEverythingInFileOrderBeforeAnyFirstRun) {
     Scenes::OnLoaded.Add(&listener, [] { heard.emplace_back("loaded"); });
     LoadScene("Probes");
     Step(1, 0.021f);
-    EXPECT_THAT(TakeHeard(), ElementsAre("A created", "A active", "B created", "B active", "loaded", "A first run",
-                                         "B first run", "A fixed", "B fixed", "A update", "B update", "A late", "B late"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("A created", "A active", "B created", "B active", "loaded", "A first run", "B first run",
+                            "A fixed", "B fixed", "A update", "B update", "A late", "B late"));
 
     Scenes::FindNamed("B")->KeepAcrossScenes();
     Scenes::Load("Probes");
@@ -205,7 +206,8 @@ TEST_F(LifecycleTest, ClassWideStateStartsAfreshWithEachApplication) {
 }
 
 TEST_F(LifecycleTest, PlacesFollowMirroredAndCollapsedParents) {
-    const auto parent = Place("P: { position: [1, 2], scale: [-2, 2, 0], children: { C: { position: [1, 0], rotation: 30 } } }");
+    const auto parent =
+        Place("P: { position: [1, 2], scale: [-2, 2, 0], children: { C: { position: [1, 0], rotation: 30 } } }");
     const auto child = parent->Child(0);
     EXPECT_EQ(Vec2(child->Position()), Vec2(-1, 2));
     EXPECT_FLOAT_EQ(child->Rotation(), 330);

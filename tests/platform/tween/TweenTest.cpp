@@ -51,7 +51,8 @@ TEST_F(TweenTest, StoppingSkipsCompletionAndADeadTargetIsSilent) {
 }
 
 TEST_F(TweenTest, LoopsRestartRunBackOrAddUp) {
-    for (const auto& [loop, during, after] : {std::tuple{Loop::RESTART, 1, 4}, {Loop::YOYO, 3, 0}, {Loop::ADD_UP, 5, 8}}) {
+    for (const auto& [loop, during, after] :
+         {std::tuple{Loop::RESTART, 1, 4}, {Loop::YOYO, 3, 0}, {Loop::ADD_UP, 5, 8}}) {
         Tweens::MoveX(thing, 4, 0.4f)->From(0.0f)->Eased(Ease::Linear)->Looped(2, loop);
         Play(5);
         EXPECT_NEAR(X(), during, 1e-4);

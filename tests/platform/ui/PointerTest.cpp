@@ -141,7 +141,8 @@ TEST_F(PointerTest, InAToggleGroupOffPrecedesOnAndOneStaysOn) {
                 A: { base: Toggle, components: { Toggle: { group: Group, isOn: true } } },
                 B: { base: Toggle, components: { Toggle: { group: Group } } } } })");
     for (const std::string name : {"A", "B"}) {
-        The<Toggle>(name)->onValueChanged.Add(&listener, [this, name](bool on) { heard.push_back(name + (on ? "+" : "-")); });
+        The<Toggle>(name)->onValueChanged.Add(&listener,
+                                              [this, name](bool on) { heard.push_back(name + (on ? "+" : "-")); });
     }
 
     Click(CenterOf("B"));

@@ -18,7 +18,8 @@ public:
     };
     enum class Outcome { WON, LOST, STALLED };
 
-    Playthrough(Harness& game, const Plan& plan) : _game(game), _plan(plan), _player(game, plan.device, plan.style, plan.seed) {}
+    Playthrough(Harness& game, const Plan& plan)
+        : _game(game), _plan(plan), _player(game, plan.device, plan.style, plan.seed) {}
 
     /// Launches the game, unless it is running already.
     Outcome Play();

@@ -46,9 +46,8 @@ const SeenPeg* FirstPegHit(const PachinkoBall& orb, Vec2 direction, const SeenBo
     while (place.y > StaticGameData::battleYBounds.x && std::abs(place.x) < StaticGameData::battleXBounds.y) {
         velocity.y -= GRAVITY * std::max(orb.GravityScale, 0.1f) * Time::FIXED_STEP;
         place += velocity * Time::FIXED_STEP;
-        const auto touched = std::ranges::find_if(board.standing, [&](const SeenPeg& peg) {
-            return Math::Distance(peg.place, place) < TOUCHING;
-        });
+        const auto touched = std::ranges::find_if(
+            board.standing, [&](const SeenPeg& peg) { return Math::Distance(peg.place, place) < TOUCHING; });
         if (touched != board.standing.end()) return &*touched;
     }
     return nullptr;
@@ -72,7 +71,8 @@ float PromiseOf(const SeenPeg& first, const SeenBoard& board) {
     float promise = WorthOf(first, board);
     for (const SeenPeg& peg : board.standing) {
         const Vec2 offset = peg.place - first.place;
-        if (offset.y < 0 && std::abs(offset.x) < 1.5f - 0.25f * offset.y) promise += CHANCE_OF_A_LATER_HIT * WorthOf(peg, board);
+        if (offset.y < 0 && std::abs(offset.x) < 1.5f - 0.25f * offset.y)
+            promise += CHANCE_OF_A_LATER_HIT * WorthOf(peg, board);
     }
     return promise;
 }
@@ -103,7 +103,8 @@ int PriceOn(const SceneObject& control) {
 int Gold() { return Currency::CurrencyManager::Instance()->GoldAmount(); }
 
 float HealthShare() {
-    return Content::Get<FloatVariable>("PlayerHealth")->Value() / Content::Get<FloatVariable>("PlayerMaxHealth")->Value();
+    return Content::Get<FloatVariable>("PlayerHealth")->Value() /
+           Content::Get<FloatVariable>("PlayerMaxHealth")->Value();
 }
 
 bool IsInScene(std::string_view name) { return Scenes::Active()->Name() == name; }

@@ -21,7 +21,8 @@ int Gold();
 float HealthShare();
 bool IsInScene(std::string_view name);
 
-/// The most promising way to shoot: at crits, bombs and coins, into thick pegs, and at a refresh when the board is bare.
+/// The most promising way to shoot: at crits, bombs and coins, into thick pegs, and at a refresh when the board is
+/// bare.
 Vec2 BestAim(const PachinkoBall& orb, Generator& chance);
 
 }  // namespace Sight

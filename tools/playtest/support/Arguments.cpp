@@ -26,7 +26,8 @@ int Arguments::Number(const std::string& option, int fallback) const {
     const std::string& text = _options.at(option);
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || *end != '\0' || number < 0) throw UsageError(fmt::format("--{} takes a whole number", option));
+    if (error != std::errc() || *end != '\0' || number < 0)
+        throw UsageError(fmt::format("--{} takes a whole number", option));
     return number;
 }
 
@@ -49,6 +50,7 @@ std::string Arguments::CommandWith(const std::map<std::string, std::string>& cha
     options.insert(_options.begin(), _options.end());
     std::string command = "./playtest " + _verb;
     for (const auto& word : _words) command += " " + word;
-    for (const auto& [option, value] : options) command += fmt::format(" --{}{}{}", option, value.empty() ? "" : " ", value);
+    for (const auto& [option, value] : options)
+        command += fmt::format(" --{}{}{}", option, value.empty() ? "" : " ", value);
     return command;
 }

@@ -26,6 +26,7 @@ struct Tally {
 /// One numbered trial. The same seed plays the same way.
 using Trial = std::function<Tally(int seed)>;
 
-/// Plays `count` trials with the seeds from `--seed` on, each in a process of its own so that a crash is only a finding,
+/// Plays `count` trials with the seeds from `--seed` on, each in a process of its own so that a crash is only a
+/// finding,
 /// `--jobs` at a time. It reports progress, and the command that repeats each failure. The sums gain "cpuSeconds".
 Tally RunTrials(const Arguments& arguments, int count, const Trial& trial);

@@ -24,7 +24,8 @@ BattleSetup SetupFor(const Arguments& arguments, int seed, Generator& chance) {
     BattleSetup setup{.orbs = {}, .room = arguments.Text("name", battles.at(seed % battles.size())->Name())};
 
     const auto orbs = Content::TemplatesIn(DeckManager::ORB_GROUP);
-    for (int left = chance.Range(SMALLEST_DECK, LARGEST_DECK + 1); left > 0; --left) setup.orbs.push_back(Draw(orbs, chance)->Name());
+    for (int left = chance.Range(SMALLEST_DECK, LARGEST_DECK + 1); left > 0; --left)
+        setup.orbs.push_back(Draw(orbs, chance)->Name());
 
     std::set<Relics::RelicEffect> effects;
     const auto relics = Content::All<Relics::Relic>();
@@ -46,12 +47,15 @@ Tally PlayBattle(const Arguments& arguments, int seed) {
     BattleController::OnVictory.Add(&watcher, [&hasWon] { hasWon = true; });
     BattleRig(game).Start(setup);
     player.GetHands().PickUpDevice();
-    const bool hasEnded = player.PlayUntil([&] { return hasWon || !Sight::IsInScene("Battle") || Application::IsQuitting(); });
+    const bool hasEnded =
+        player.PlayUntil([&] { return hasWon || !Sight::IsInScene("Battle") || Application::IsQuitting(); });
 
     Tally tally;
     const char* outcome = !hasEnded ? "stalled" : (hasWon ? "won" : "lost");
     tally.sums[outcome] = 1;
-    if (!hasEnded) tally.problems.push_back(fmt::format("stalled at {} in {}", EnumName(BattleRig::CurrentState()), Player::DescribeScreen()));
+    if (!hasEnded)
+        tally.problems.push_back(
+            fmt::format("stalled at {} in {}", EnumName(BattleRig::CurrentState()), Player::DescribeScreen()));
     tally.NoteErrors(game);
     tally.summary = fmt::format("{} {} after {:.0f} seconds", setup.room, outcome, Time::RealNow());
     return tally;

@@ -7,7 +7,8 @@
 namespace PlayerOptions {
 
 /// The index of the option's value, or a draw when that is "mixed".
-inline int Choose(const Arguments& arguments, const std::string& option, std::vector<std::string> values, Generator& chance) {
+inline int Choose(const Arguments& arguments, const std::string& option, std::vector<std::string> values,
+                  Generator& chance) {
     const int count = static_cast<int>(values.size());
     const int drawn = chance.Range(0, count);
     values.emplace_back("mixed");

@@ -40,9 +40,9 @@ Tally PlayRun(const Arguments& arguments, int seed) {
     if (outcome == Outcome::LOST) tally.sums[fmt::format("act{}", run.Act())] = 1;
     if (outcome == Outcome::STALLED) tally.problems.push_back("stalled in " + Player::DescribeScreen());
     tally.NoteErrors(game);
-    tally.summary = fmt::format("{} {} {} {} on floor {} ({}) after {:.0f} minutes", EnumName(plan.style), EnumName(plan.device),
-                                EnumName(plan.runClass), EnumName(outcome), StaticGameData::totalFloorCount, lastRoom,
-                                run.GameSeconds() / 60);
+    tally.summary = fmt::format("{} {} {} {} on floor {} ({}) after {:.0f} minutes", EnumName(plan.style),
+                                EnumName(plan.device), EnumName(plan.runClass), EnumName(outcome),
+                                StaticGameData::totalFloorCount, lastRoom, run.GameSeconds() / 60);
     return tally;
 }
 
@@ -58,7 +58,8 @@ Report PlayRuns(const Arguments& arguments) {
     report.Add("runs", count).Add("won", total.Sum("WON")).Add("lost", total.Sum("LOST"));
     report.Add("stalled", total.Sum("STALLED")).Add("errors", total.Sum("errors"));
     report.Add("gameSeconds", std::round(total.Sum("gameSeconds"))).Add("cpuSeconds", total.Sum("cpuSeconds"));
-    return report.Add("deaths", deaths).Add("minutesPerWin", total.Sum("wonSeconds") / 60 / std::max(1.0, total.Sum("WON")));
+    return report.Add("deaths", deaths)
+        .Add("minutesPerWin", total.Sum("wonSeconds") / 60 / std::max(1.0, total.Sum("WON")));
 }
 
 const Verb RUNS("runs",
