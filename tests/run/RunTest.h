@@ -62,16 +62,16 @@ private:
     void Launch() {
         AddContent(R"(
 templates:
-  Flint1: { group: Prefabs/Orbs, components: { Attack: { locNameString: stone, Level: 1, NextLevelPrefab: $Flint2 } } }
-  Flint2: { base: Flint1, components: { Attack: { Level: 2, NextLevelPrefab: $Flint3 } } }
-  Flint3: { base: Flint1, components: { Attack: { Level: 3, NextLevelPrefab: none } } }
-  Glass: { base: Flint1, components: { Attack: { locNameString: test_glass, NextLevelPrefab: none }, CopyOrbOnReload: {} } }
+  Chert1: { group: Prefabs/Orbs, components: { Attack: { locNameString: stone, Level: 1, NextLevelPrefab: $Chert2 } } }
+  Chert2: { base: Chert1, components: { Attack: { Level: 2, NextLevelPrefab: $Chert3 } } }
+  Chert3: { base: Chert1, components: { Attack: { Level: 3, NextLevelPrefab: none } } }
+  Glass: { base: Chert1, components: { Attack: { locNameString: test_glass, NextLevelPrefab: none }, CopyOrbOnReload: {} } }
   Burr:
-    base: Flint1
+    base: Chert1
     components:
       Attack: { locNameString: test_burr, NextLevelPrefab: none }
       PersistentOrb: { _relicManager: RelicManager }
-  Roe: { base: Flint1, components: { Attack: { locNameString: test_egg, NextLevelPrefab: none } } }
+  Roe: { base: Chert1, components: { Attack: { locNameString: test_egg, NextLevelPrefab: none } } }
 strings:
   Orbs/test_glass_name: { en: Glass, es: Vidrio }
   Orbs/test_burr_name: { en: Burr, es: Abrojo }

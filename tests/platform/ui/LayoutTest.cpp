@@ -15,7 +15,8 @@ TEST_F(LayoutTest, AnchorsHoldTheirEdgesOnEveryShapeOfScreen) {
             Frame: { rect: { anchor: fill, inset: [10, 20, 30, 40] },
                      children: { Foot: { rect: { anchor: fill-bottom, size: [0, 60] } } } })");
 
-    const std::tuple<int, int, float> screens[] = {{1280, 720, 1}, {1024, 768, 0.8f}, {2400, 1080, 1.5f}};
+    // The kit's screen canvas fits 960x720, so that 4:3 screens keep the whole layout at full height.
+    const std::tuple<int, int, float> screens[] = {{1280, 720, 1}, {1024, 768, 768 / 720.0f}, {2400, 1080, 1.5f}};
     for (const auto& [width, height, scale] : screens) {
         Screen::SetSize(width, height);
         Step();

@@ -13,23 +13,23 @@ using Battle::Pachinko::PersistentOrb;
 using DeckTest = RunTest;
 
 TEST_F(DeckTest, EachOrbIsDrawnOnceAndAnExhaustedOneStaysOutUntilTheNextBattle) {
-    BuildDeck({"Flint1", "Flint2", "Roe"});
+    BuildDeck({"Chert1", "Chert2", "Roe"});
     int emptied = 0;
     DeckManager::onDeckEmpty.Add(&listener, [&] { ++emptied; });
     deck->ShuffleCompleteDeck(true);
     DeckManager::OrbList drawn;
     while (const auto orb = deck->DrawBall()) drawn.push_back(orb);
-    EXPECT_THAT(NamesOf(drawn), UnorderedElementsAre("Flint1", "Flint2", "Roe"));
+    EXPECT_THAT(NamesOf(drawn), UnorderedElementsAre("Chert1", "Chert2", "Roe"));
     EXPECT_EQ(emptied, 1);
 
     deck->RemoveOrbFromBattleDeck(Orb("Roe"));
     deck->ShuffleBattleDeck();
-    EXPECT_THAT(NamesOf(deck->shuffledDeck), UnorderedElementsAre("Flint1", "Flint2"));
+    EXPECT_THAT(NamesOf(deck->shuffledDeck), UnorderedElementsAre("Chert1", "Chert2"));
 
     AddContent("scenes: { NextRoom: {} }");
     LoadScene("NextRoom");
     deck->ShuffleCompleteDeck(true);
-    EXPECT_THAT(NamesOf(deck->shuffledDeck), UnorderedElementsAre("Flint1", "Flint2", "Roe"));
+    EXPECT_THAT(NamesOf(deck->shuffledDeck), UnorderedElementsAre("Chert1", "Chert2", "Roe"));
 }
 
 TEST_F(DeckTest, APersistentOrbIsDrawnAgainButUsedOnceUnlessDiscarded) {
@@ -53,11 +53,11 @@ TEST_F(DeckTest, APersistentOrbIsDrawnAgainButUsedOnceUnlessDiscarded) {
 }
 
 TEST_F(DeckTest, AMirrorOrbPlaysAsACopyOfAnotherOrNotAtAll) {
-    BuildDeck({"Glass", "Flint2"});
+    BuildDeck({"Glass", "Chert2"});
     deck->ShuffleCompleteDeck(true);
-    ASSERT_THAT(NamesOf(deck->shuffledDeck), ElementsAre("Flint2", "Flint2"));
+    ASSERT_THAT(NamesOf(deck->shuffledDeck), ElementsAre("Chert2", "Chert2"));
     EXPECT_NE(deck->shuffledDeck[0]->Get<Attack>()->id, deck->shuffledDeck[1]->Get<Attack>()->id);
-    EXPECT_THAT(NamesOf(deck->battleDeck), UnorderedElementsAre("Glass", "Flint2"));
+    EXPECT_THAT(NamesOf(deck->battleDeck), UnorderedElementsAre("Glass", "Chert2"));
 
     BuildDeck({"Glass"});
     deck->ShuffleCompleteDeck(true);
@@ -70,9 +70,9 @@ TEST_F(DeckTest, TheUpgradingRelicTakesBloodOnlyForOrbsThatItUpgrades) {
     Gain(RelicEffect::UPGRADE_ADDED_ORBS);
     float damage = 0;
     Battle::PlayerHealthController::OnExternalDamageRequested.Add(&listener, [&](float amount) { damage += amount; });
-    deck->AddOrbToDeck(Orb("Flint1"));
+    deck->AddOrbToDeck(Orb("Chert1"));
     deck->AddOrbToDeck(Orb("Roe"));
-    EXPECT_THAT(NamesOf(), ElementsAre("Flint2", "Roe"));
+    EXPECT_THAT(NamesOf(), ElementsAre("Chert2", "Roe"));
     EXPECT_EQ(damage, 4);
     EXPECT_THAT(Profile()->QueuedOrbUnlocks, testing::Contains("test_egg"));
 }
@@ -95,17 +95,17 @@ templates:
 }
 
 TEST_F(DeckTest, ConversationsOfferMirrorOrbsAsThemselves) {
-    BuildDeck({"Glass", "Flint2", "Flint3"});
+    BuildDeck({"Glass", "Chert2", "Chert3"});
     deck->DialoguePopulateRandomOrbs(5);
     EXPECT_FALSE(Conversations::GetVariable("randomOrb3").IsText());
     for (const char* key : {"randomOrb0", "randomOrb1", "randomOrb2", "randomOrb3"}) deck->DialogueRemoveOrb(key);
     EXPECT_EQ(DeckManager::DeckSize(), 0);
 
-    BuildDeck({"Glass", "Flint2", "Flint3"});
+    BuildDeck({"Glass", "Chert2", "Chert3"});
     deck->DialoguePopulateHelpfulSpiritsEvent();
     deck->DialogueDuplicateOrb("orb1");
     deck->DialogueUpgradeOrb("orb2");
-    EXPECT_THAT(NamesOf(), ElementsAre("Glass", "Flint3", "Glass", "Flint3"));
+    EXPECT_THAT(NamesOf(), ElementsAre("Glass", "Chert3", "Glass", "Chert3"));
     EXPECT_EQ(Conversations::GetVariable("upgradedLevel").AsFloat(), 3);
 
     deck->DialoguePopulateHelpfulSpiritsEvent();
@@ -113,17 +113,17 @@ TEST_F(DeckTest, ConversationsOfferMirrorOrbsAsThemselves) {
 }
 
 TEST_F(DeckTest, ConversationsChangeTheDeck) {
-    AddContent("assets: { Gifts: { type: OrbPool, AvailableOrbs: [$Burr, $Flint3] } }");
+    AddContent("assets: { Gifts: { type: OrbPool, AvailableOrbs: [$Burr, $Chert3] } }");
     const auto gifts = Content::Get<OrbPool>("Gifts");
     const std::pair<std::function<void()>, Names> cases[] = {
-        {[&] { deck->DialogueUpgradeAllStones(); }, {"Roe", "Flint3", "Flint2"}},
-        {[&] { deck->DialogueRemoveFirstEgg(); }, {"Flint2", "Flint1"}},
+        {[&] { deck->DialogueUpgradeAllStones(); }, {"Roe", "Chert3", "Chert2"}},
+        {[&] { deck->DialogueRemoveFirstEgg(); }, {"Chert2", "Chert1"}},
         {[&] { deck->DialogueConvertStonesToObelisks(gifts); }, {"Roe", "Burr"}},
-        {[&] { deck->DialogueRemoveAllOrbsAndAddNew(gifts); }, {"Burr", "Flint3"}},
-        {[&] { deck->DialoguePopulateLowestStones(0), deck->DialogueRemoveOrb("randomOrb0"); }, {"Flint2", "Roe"}},
+        {[&] { deck->DialogueRemoveAllOrbsAndAddNew(gifts); }, {"Burr", "Chert3"}},
+        {[&] { deck->DialoguePopulateLowestStones(0), deck->DialogueRemoveOrb("randomOrb0"); }, {"Chert2", "Roe"}},
     };
     for (const auto& [change, expected] : cases) {
-        BuildDeck({"Flint2", "Roe", "Flint1"});
+        BuildDeck({"Chert2", "Roe", "Chert1"});
         change();
         EXPECT_EQ(NamesOf(), expected);
     }
@@ -135,12 +135,12 @@ assets:
   Executor: { type: ActionExecutor, deckManager: DeckManager }
   Gift: { type: AddBallAction, ballToAdd: $Roe }
   Keepsake: { type: AddRelic }
-  Trade: { type: OfferOrbAction, orbToUpgrade: $Flint1, orbToRemove: $Roe }
+  Trade: { type: OfferOrbAction, orbToUpgrade: $Chert1, orbToRemove: $Roe }
 )");
-    BuildDeck({"Flint1"});
+    BuildDeck({"Chert1"});
     const auto action = Content::Get<ModifyStateAction>;
     Content::Get<ActionExecutor>("Executor")->ExecuteActions({action("Gift"), action("Keepsake"), action("Trade")});
-    EXPECT_THAT(NamesOf(), ElementsAre("Flint2"));
+    EXPECT_THAT(NamesOf(), ElementsAre("Chert2"));
     EXPECT_EQ(TakeLogged("ACTION TYPE ADD_RELIC NOT YET IMPLEMENTED."), 1);
 }
 

@@ -129,7 +129,7 @@ TEST_F(PlayerHealthTest, TheHealAfterBattleIsWhatItsRelicSays) {
 
     maxHealth->Set(100);
     ladder->currentDedoruzurLevel = 7;
-    BuildDeck(Names(10, "Flint1"));
+    BuildDeck(Names(10, "Chert1"));
     Gain(ADDITIONAL_END_BATTLE_HEAL);
     EXPECT_EQ(Relics::RelicManager::GetDeckSizeHealValue(), 10);
     EXPECT_EQ(player->endOfBattleHealAmount(), 15 + 10);

@@ -55,9 +55,9 @@ protected:
         deck->SetupClassOrbPools(Class::Ravorare);
         relics->PopulateRelicPools(Class::Ravorare);
         relics->SetupInternalRelicPools();
-        StaticGameData::StartingOrbs = {Orb("Flint1"), Orb("Roe")};
+        StaticGameData::StartingOrbs = {Orb("Chert1"), Orb("Roe")};
         StaticGameData::StartingRelics = {RelicWith(FREE_RELOAD)};
-        BuildDeck({"Flint1", "Roe"});
+        BuildDeck({"Chert1", "Roe"});
         deck->DialogueUpgradeRandomOrb();
         deck->DialoguePopulateUpgradableOrbs(1);
         deck->DialogueDuplicateOrb("randomOrb0");
@@ -77,7 +77,7 @@ protected:
 
     void RestoreRun() {
         StaticGameData::classLoadouts = {{Class::Ravorare, relics->LoadoutOf(Class::Ravorare)}};
-        BuildDeck({"Flint3"});
+        BuildDeck({"Chert3"});
         relics->Reset();
         relics->LoadRelicData();
         if (const auto record = RunSaveData::Find<HealthRecord>()) record->ApplyTo(*health, *maxHealth);
@@ -114,8 +114,8 @@ TEST_F(SavingTest, ARunComesBackAfterARelaunch) {
     SaveManager::Instance();
     RestoreRun();
 
-    EXPECT_THAT(NamesOf(), ElementsAre("Roe", "Flint2", "Flint2"));
-    EXPECT_THAT(NamesOf(StaticGameData::StartingOrbs), ElementsAre("Flint1", "Roe"));
+    EXPECT_THAT(NamesOf(), ElementsAre("Roe", "Chert2", "Chert2"));
+    EXPECT_THAT(NamesOf(StaticGameData::StartingOrbs), ElementsAre("Chert1", "Roe"));
     EXPECT_EQ(deck->SelectedClass(), Class::Ravorare);
     EXPECT_THAT(relics->OwnedRelics(),
                 ElementsAre(RelicWith(FREE_RELOAD), RelicWith(MAX_HEALTH_SMALL), RelicWith(BOMB_FORCE_ALWAYS)));
@@ -149,7 +149,7 @@ assets:
 
 TEST_F(SavingTest, WithoutADeckRecordTheDeckStaysAsItIs) {
     RestoreRun();
-    EXPECT_THAT(NamesOf(), ElementsAre("Flint3"));
+    EXPECT_THAT(NamesOf(), ElementsAre("Chert3"));
     EXPECT_EQ(TakeLogged("The run has no saved deck"), 1);
 }
 
@@ -338,7 +338,7 @@ TEST_F(SavingTest, AbsurdValuesGiveAPlayableRun) {
     const auto noClass = static_cast<Class>(INT_MAX);
     const auto noEffect = static_cast<RelicEffect>(-7);
     DeckManager::DeckManagerSaveData orbs;
-    orbs.PrefabNames = {"../../Flint1", "", "Panel", "Flint2"};
+    orbs.PrefabNames = {"../../Chert1", "", "Panel", "Chert2"};
     orbs.Class = noClass;
     orbs.Save();
     Relics::RelicManager::RelicManagerSaveData owned;
@@ -359,7 +359,7 @@ TEST_F(SavingTest, AbsurdValuesGiveAPlayableRun) {
     RestoreRun();
 
     EXPECT_EQ(TakeLogged("not found when loading deck!"), 3);
-    EXPECT_THAT(NamesOf(), ElementsAre("Flint2"));
+    EXPECT_THAT(NamesOf(), ElementsAre("Chert2"));
     EXPECT_THAT(relics->OwnedRelics(), ElementsAre(RelicWith(REFRESH_BUFF)));
     EXPECT_EQ(relics->RemainingCountdown(REFRESH_BUFF), 4);
     EXPECT_THAT(relics->GetMultipleRelicsOfRarity(2, RelicRarity::COMMON),
