@@ -71,6 +71,7 @@ std::vector<stbrp_rect> FindRoom(const std::vector<Block>& blocks) {
         places.push_back({static_cast<int>(i), blocks[i].width, blocks[i].height, 0, 0, false});
         side = std::max({side, blocks[i].width, blocks[i].height});
     }
+    if (places.empty()) return places;  // the packer sorts its list, and an empty one has no storage to sort
     std::vector<stbrp_node> nodes(side);
     stbrp_context packer;
     stbrp_init_target(&packer, side, side, nodes.data(), side);

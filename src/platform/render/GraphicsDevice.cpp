@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/DriverPinning.h"
 #include "platform/render/Screen.h"
 
 namespace {
@@ -58,6 +59,7 @@ GraphicsDevice::GraphicsDevice(VideoMode mode, int width, int height) : _video(m
     SDL_Renderer* renderer = SDL_CreateRenderer(Window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) Fail("There is no accelerated graphics driver");
     _renderer.reset(renderer, SDL_DestroyRenderer);
+    PinGraphicsDriverLibraries();
     if (SDL_SetRenderDrawBlendMode(renderer, Blend()) != 0) Fail("The graphics driver cannot blend as the game needs");
     if (mode == VideoMode::WINDOW) SDL_ShowWindow(Window());
 }
