@@ -5,6 +5,7 @@
 #include "frontend/menu/MainMenuRandomOrbDrop.h"
 #include "frontend/menu/SelectableCharacter.h"
 #include "frontend/settings/SettingsManager.h"
+#include "hud/pause/TutorialWindow.h"
 #include "hud/tooltips/TooltipManager.h"
 #include "hud/widgets/ImageCarousel.h"
 #include "platform/storage/Files.h"
@@ -67,12 +68,28 @@ protected:
 class FirstLaunchTest : public MainMenuTest, public testing::WithParamInterface<Hands::Device> {
 protected:
     FirstLaunchTest() : MainMenuTest(GetParam()) {}
+
+    static bool AimingInBattle() {
+        const auto orb = Scenes::Find<PachinkoBall>();
+        return Sight::IsInScene("Battle") && orb && orb->IsAiming() && !Tutorial::TutorialWindow::isOpen;
+    }
+    void Pause() {
+        if (player.GetHands().UsePointer()) return Press({"Pause"});
+        player.GetHands().Tap("PauseMenu");
+        Advance(0.5f);
+    }
 };
 
-TEST_P(FirstLaunchTest, ASettingAndARunSurviveARelaunch) {
+TEST_P(FirstLaunchTest, ARunAndASettingChangedInItOutliveQuittingTheGame) {
     OpenMenu();
     EXPECT_FALSE(Sight::Control("Continue"));
+    ASSERT_TRUE(player.StartRun());
+    ASSERT_TRUE(player.PlayUntil(AimingInBattle));
+    const auto relics = [] { return Content::Get<Relics::RelicManager>("RelicManager")->OwnedRelics().size(); };
+    const auto packed = std::pair(DeckManager::DeckSize(), relics());
+
     const float usualVolume = SettingsManager::Instance->BgmVol();
+    Pause();
     Press({"OpenOptions"});
     if (player.GetHands().UsePointer()) {
         Press({"Slider"});
@@ -80,13 +97,12 @@ TEST_P(FirstLaunchTest, ASettingAndARunSurviveARelaunch) {
         player.GetHands().Tap("UIHorizontal", -1);
     }
     Press({"Accept"});
+    ASSERT_TRUE(player.PlayUntil(AimingInBattle));
+    Pause();
+    Press({"QuitToDesktop"});
+    EXPECT_TRUE(Application::IsQuitting());
     const float chosenVolume = SettingsManager::Instance->BgmVol();
     EXPECT_LT(chosenVolume, usualVolume);
-
-    ASSERT_TRUE(player.StartRun());
-    ASSERT_TRUE(player.PlayUntil([] { return Sight::IsInScene("Battle"); }));
-    const auto relics = [] { return Content::Get<Relics::RelicManager>("RelicManager")->OwnedRelics().size(); };
-    const auto packed = std::pair(DeckManager::DeckSize(), relics());
 
     Relaunch();
     OpenMenu();
