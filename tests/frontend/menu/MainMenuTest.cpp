@@ -124,6 +124,30 @@ TEST_F(MainMenuTest, ADamagedSaveIsAnnouncedOnce) {
     EXPECT_FALSE(Sight::Control("Continue"));
 }
 
+TEST_F(MainMenuTest, EachClassBeyondTheFirstComesWithItsOwnAchievement) {
+    using enum Nubbin::Achievements::AchievementId;
+    using NubbinUI::MainMenu::CharacterSelectController;
+    LaunchGame();
+    const std::pair<Nubbin::Achievements::AchievementId, Class> unlocks[] = {
+        {DEFEAT_DRAGON_BOSS, Class::Dazirozeva},
+        {SHIELD_AMOUNT_AT_END_OF_BATTLE, Class::Ravorare},
+        {POISON_AMOUNT_ON_ENEMY, Class::Zizezeva}};
+    std::set<Class> expected{Class::Nubbin};
+    for (const auto& [achievement, unlocked] : unlocks) {
+        AchievementManager::Grant(achievement);
+        expected.insert(unlocked);
+        LoadScene("MainMenu");
+        Advance(1);
+        Press({"Play"});
+        std::set<Class> offered;
+        for (int i = 0; i < CharacterSelectController::NumClassesUnlocked; ++i) {
+            offered.insert(Scenes::Find<CharacterSelectController>()->currentlySelectedClass);
+            Press({"NextClass"});
+        }
+        EXPECT_EQ(offered, expected) << EnumName(achievement);
+    }
+}
+
 TEST_F(MainMenuTest, TheWheelOffersOnePastTheClassesBestAndIsDeadWhileOff) {
     LaunchGame();
     Playthrough::OpenProfile(4);
