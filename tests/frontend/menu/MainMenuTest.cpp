@@ -8,6 +8,7 @@
 #include "hud/pause/TutorialWindow.h"
 #include "hud/tooltips/TooltipManager.h"
 #include "hud/widgets/ImageCarousel.h"
+#include "platform/content/Call.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
@@ -163,6 +164,11 @@ TEST_F(MainMenuTest, TheWheelOffersOnePastTheClassesBestAndIsDeadWhileOff) {
     }
     EXPECT_EQ(Ladder()->currentClass, Class::Zizezeva);
     EXPECT_FALSE(Sight::Control("OpenLoadout"));
+    // Whatever else may be bound to the level buttons, a wheel that is off keeps the run off the ladder.
+    for (const char* step : {"RaiseDedoruzurLevel", "LowerDedoruzurLevel"}) {
+        Call::Send(*Scenes::FindNamed("Wheel"), step);
+        EXPECT_EQ(Ladder()->currentDedoruzurLevel, 0) << step;
+    }
 }
 
 TEST_F(MainMenuTest, AClassPickedOnTheTitleScreenReachesTheLadderToo) {
