@@ -103,7 +103,7 @@ Routine BGMController::FadeOut(Ref<AudioSource> source, float duration, float ta
     const float start = source->volume;
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Time::FIXED_STEP;
-        source->volume = Math::Lerp(start, targetVolume, elapsed / duration);
+        source->volume = Math::Lerp(start, targetVolume, Math::Clamp01(elapsed / duration));
         co_await NextFrame();
     }
     source->Pause();

@@ -33,7 +33,7 @@ void PegAudioManager::OnActivated() {
 
 void PegAudioManager::OnPegDestroyed(Peg::PegType type) {
     using enum Peg::PegType;
-    if (!_battleController) ++_localPegCount;
+    if (!_battleController) ++localPegCount;
     if (type == REGULAR || type == DELAYED_DEATH) {
         _pegAudioSource->pitch = CalculatePitch();
         _pegAudioSource->PlayOneShot(_pegSfx->GetAudioClip(type));
@@ -43,7 +43,7 @@ void PegAudioManager::OnPegDestroyed(Peg::PegType type) {
 }
 
 float PegAudioManager::CalculatePitch() const {
-    const int hits = _battleController ? _battleController->NumPegsHit() : _localPegCount;
+    const int hits = _battleController ? _battleController->NumPegsHit() : localPegCount;
     return Math::Clamp(1 + _pegAudioPitchUpAmount * static_cast<float>(hits), 1.0f, _pitchMax);
 }
 

@@ -32,7 +32,7 @@ private:
     Ref<AudioSource> _pegAudioSource, _sfxAudioSource;
     Ref<BattleController> _battleController;
     /// Stands in for the shot's hits on a board without a battle.
-    int _localPegCount = 0;
+    int localPegCount = 0;
 };
 
 }  // namespace Audio

@@ -46,7 +46,7 @@ REGISTER_TYPE(CountPegsHit);
 
 void CountPegsHit::OnActivated() {
     Listen(Peg::OnPegActivated, [this] { ++count; });
-    Listen(BattleController::OnBombThrown, [this] { Log::Info("Pegs destroyed {}", std::exchange(count, 0)); });
+    Listen(BattleController::OnBombThrown, [this] { Log::Info("Pegs destroyed {0}", std::exchange(count, 0)); });
 }
 
 void AudioPitchUp::Describe(Fields<AudioPitchUp>& fields) {

@@ -95,21 +95,33 @@ void LoadoutIcon::FollowSelection(bool selected) {
 
 void LoadoutIcon::Lift(bool lifted) {
     if (!isUnlocked || !dropShadow) return;
-    if (!_imageStartPos) _imageStartPos = image->Rect().AnchoredPosition();
-    image->Rect().SetAnchoredPosition(*_imageStartPos + (lifted ? _lift : Vec2(0)));
+    CalculatePositions();
+    image->Rect().SetAnchoredPosition(lifted ? _imageOffsetPos : _imageStartPos);
 }
 
-void LoadoutIcon::SetupTooltipEvents(void (LoadoutIcon::*show)(bool followPointer)) {
+void LoadoutIcon::CalculatePositions() {
+    if (std::exchange(_positionCalculated, true)) return;
+    _imageStartPos = image->Rect().AnchoredPosition();
+    _imageOffsetPos = _imageStartPos + _lift;
+}
+
+void LoadoutIcon::SetupTooltipEvents(void (LoadoutIcon::*show)(bool followPointer), void (LoadoutIcon::*select)()) {
     const auto pointer = Get<UIUtils::MouseOverDetectorPointerHandler>();
     pointer->OnPointerEntered.Add(this, [this, show] { (this->*show)(true); });
     pointer->OnPointerExited.Add(this, &LoadoutIcon::HideTooltip);
 
     const auto selection = Get<SelectionEventListener>();
-    selection->OnSelectionEvent.Add(this, [this, show] {
-        // A finger cannot hover, so its tap shows the tooltip as a selection does.
-        if (UI::ControllerInputManager::primaryInputType != UI::InputType::Mouse) (this->*show)(false);
-    });
+    selection->OnSelectionEvent.Add(this, select);
     selection->OnDeselectionEvent.Add(this, &LoadoutIcon::HideTooltip);
+}
+
+// A finger cannot hover, so its tap shows the tooltip as a selection does.
+void LoadoutIcon::ShowTooltipControllerOrb() {
+    if (UI::ControllerInputManager::primaryInputType != UI::InputType::Mouse) ShowTooltipOrb(false);
+}
+
+void LoadoutIcon::ShowTooltipControllerRelic() {
+    if (UI::ControllerInputManager::primaryInputType != UI::InputType::Mouse) ShowTooltipRelic(false);
 }
 
 void LoadoutIcon::ShowTooltipOrb(bool followPointer) {

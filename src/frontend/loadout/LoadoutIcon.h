@@ -24,8 +24,12 @@ public:
 
     void InitializeOrb(Ref<SceneObject> orb, int amount);
     void InitializeRelic(Ref<Relics::Relic> relic);
-    void SetupTooltipEventsOrb() { SetupTooltipEvents(&LoadoutIcon::ShowTooltipOrb); }
-    void SetupTooltipEventsRelic() { SetupTooltipEvents(&LoadoutIcon::ShowTooltipRelic); }
+    void SetupTooltipEventsOrb() {
+        SetupTooltipEvents(&LoadoutIcon::ShowTooltipOrb, &LoadoutIcon::ShowTooltipControllerOrb);
+    }
+    void SetupTooltipEventsRelic() {
+        SetupTooltipEvents(&LoadoutIcon::ShowTooltipRelic, &LoadoutIcon::ShowTooltipControllerRelic);
+    }
     /// Dims the icon of a relic that is already in the loadout.
     void SetUsed(bool on);
     void SetAmount(int amount);
@@ -52,9 +56,12 @@ private:
     void ShowLockState();
     void FollowSelection(bool selected);
     void Lift(bool lifted);
-    void SetupTooltipEvents(void (LoadoutIcon::*show)(bool followPointer));
+    void CalculatePositions();
+    void SetupTooltipEvents(void (LoadoutIcon::*show)(bool followPointer), void (LoadoutIcon::*select)());
     void ShowTooltipOrb(bool followPointer);
+    void ShowTooltipControllerOrb();
     void ShowTooltipRelic(bool followPointer);
+    void ShowTooltipControllerRelic();
     void HideTooltip();
 
     Vec2 _anchorPoint{1, -1};
@@ -63,7 +70,10 @@ private:
     Ref<Battle::Attacks::Attack> _attack;
     Ref<Relics::Relic> _relic;
     bool _selected = false;
-    std::optional<Vec2> _imageStartPos;
+    /// The picture's resting and lifted places, measured at the first lift.
+    bool _positionCalculated = false;
+    Vec2 _imageStartPos;
+    Vec2 _imageOffsetPos;
 };
 
 }  // namespace NubbinUI::LoadoutManager

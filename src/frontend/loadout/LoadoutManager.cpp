@@ -50,34 +50,46 @@ REGISTER_TYPE(LoadoutManager);
 
 void LoadoutManager::OnCreated() {
     ClassChange(Nubbin::ClassSystem::Class::Nubbin);
+    characterSelectController->isInLoadoutShowcase = false;
     characterSelectController->OnSelectedClassChanged.Add(
         this, [this](Ref<MainMenu::SelectableCharacter> character) { ClassChange(character->characterClass); });
     orbLoadoutEditorPanel->OnAcceptButtonClicked.Add(this, &LoadoutManager::SaveStartingOrbsAndSwitchToBaseLoadout);
-    orbLoadoutEditorPanel->OnCancelButtonClicked.Add(this, &LoadoutManager::ReturnToBaseLoadout);
+    orbLoadoutEditorPanel->OnCancelButtonClicked.Add(this, &LoadoutManager::ReturnToBaseLoadoutFromOrbEditor);
     relicLoadoutEditorPanel->OnAcceptButtonClicked.Add(this, &LoadoutManager::SaveRelicsAndSwitchToBaseLoadout);
-    relicLoadoutEditorPanel->OnCancelButtonClicked.Add(this, &LoadoutManager::ReturnToBaseLoadout);
+    relicLoadoutEditorPanel->OnCancelButtonClicked.Add(this, &LoadoutManager::ReturnToBaseLoadoutFromRelicEditor);
     _relicManager->ResetRelicPools();
     StaticGameData::classLoadouts = ClassLoadouts;
 }
 
 void LoadoutManager::ClassChange(Nubbin::ClassSystem::Class newClass) {
-    const auto entry = std::ranges::find(ClassLoadouts, newClass, &ClassLoadoutPairs::Class);
-    if (entry == ClassLoadouts.end()) return;
-    SelectedClassLoadout = entry->Loadout;
-    if (!_loadout.isCustom) TakeClassDefaults();
-    _relicManager->PopulateRelicPools(newClass);
-    _deckManager->SetupClassOrbPools(newClass);
-    StaticGameData::StartingRelics = _loadout.StartingRelics;
+    for (const auto& entry : ClassLoadouts) {
+        if (entry.Class != newClass) continue;
+        selectedClass = newClass;
+        SelectedClassLoadout = entry.Loadout;
+        if (!_hasCustomLoadout) {
+            StartingOrbs = SelectedClassLoadout->StartingOrbs;
+            StartingRelics = SelectedClassLoadout->StartingRelics;
+        }
+        SetupLoadout();
+    }
 }
 
-void LoadoutManager::TakeClassDefaults() {
-    _loadout = {SelectedClassLoadout->StartingOrbs, SelectedClassLoadout->StartingRelics};
+void LoadoutManager::SetupLoadout() {
+    _relicManager->PopulateRelicPools(selectedClass);
+    _deckManager->SetupClassOrbPools(selectedClass);
+    AddStartingRelics();
 }
+
+void LoadoutManager::AddStartingOrbs() {
+    StaticGameData::StartingOrbs = _hasCustomLoadout ? StartingOrbs : SelectedClassLoadout->StartingOrbs;
+}
+
+void LoadoutManager::AddStartingRelics() { StaticGameData::StartingRelics = StartingRelics; }
 
 void LoadoutManager::SetupDataForNewGame() {
-    Nubbin::Achievements::AchievementManager::AchievementsOn = !_loadout.isCustom;
-    StaticGameData::StartingOrbs = _loadout.StartingOrbs;
-    StaticGameData::StartingRelics = _loadout.StartingRelics;
+    Nubbin::Achievements::AchievementManager::AchievementsOn = !_hasCustomLoadout;
+    AddStartingOrbs();
+    AddStartingRelics();
     // A class picked while the screen fades would set out with this one's orbs.
     characterSelectController->isInLoadoutShowcase = true;
 }
@@ -85,15 +97,17 @@ void LoadoutManager::SetupDataForNewGame() {
 void LoadoutManager::MoveToLoadoutSelection() {
     if (!characterSelectCanvasGroup->interactable) return;
     DedoruzurParticleSystem->DisableSystem();
-    PopulateOrbUI();
-    PopulateRelicUI();
+    PopulateOrbUI(StartingOrbs);
+    PopulateRelicUI(StartingRelics);
     ScreenFades::Dismiss(characterSelectCanvasGroup, canvasFadeTime)
         ->Then(this, &LoadoutManager::SwitchToLoadoutCanvas);
-    characterSelectController->isInLoadoutShowcase = true;
+    if (characterSelectController->currentlySelectedInstance) characterSelectController->isInLoadoutShowcase = true;
 }
 
 void LoadoutManager::SwitchToLoadoutCanvas() {
-    _loadoutOnOpening = _loadout;
+    _originalStartingOrbs = StartingOrbs;
+    _originalStartingRelics = StartingRelics;
+    _originalHasCustomLoadout = _hasCustomLoadout;
     ScreenFades::Present(loadoutBaseDisplayCanvasGroup, canvasFadeTime);
     Selection::Offer(editOrbsButton);
 }
@@ -101,8 +115,8 @@ void LoadoutManager::SwitchToLoadoutCanvas() {
 void LoadoutManager::ReturnFromLoadoutSelection() {
     ScreenFades::Dismiss(loadoutBaseDisplayCanvasGroup, canvasFadeTime)
         ->Then(this, &LoadoutManager::SwitchToCharacterSelectCanvas);
-    characterSelectController->isInLoadoutShowcase = false;
-    customLoadoutWarning->SetActive(_loadout.isCustom);
+    if (characterSelectController->currentlySelectedInstance) characterSelectController->isInLoadoutShowcase = false;
+    customLoadoutWarning->SetActive(_hasCustomLoadout);
 }
 
 void LoadoutManager::SwitchToCharacterSelectCanvas() {
@@ -110,67 +124,79 @@ void LoadoutManager::SwitchToCharacterSelectCanvas() {
     DedoruzurParticleSystem->EnableSystem();
 }
 
+// A loadout that was already custom when the screen opened stays custom: its lists come back with it.
 void LoadoutManager::Cancel() {
     if (!loadoutBaseDisplayCanvasGroup->interactable) return;
-    _loadout = _loadoutOnOpening;
+    StartingOrbs = _originalStartingOrbs;
+    StartingRelics = _originalStartingRelics;
+    _hasCustomLoadout = _originalHasCustomLoadout;
     ReturnFromLoadoutSelection();
 }
 
 void LoadoutManager::DefaultLoadout() {
-    TakeClassDefaults();
-    PopulateOrbUI();
-    PopulateRelicUI();
+    StartingOrbs = SelectedClassLoadout->StartingOrbs;
+    StartingRelics = SelectedClassLoadout->StartingRelics;
+    PopulateOrbUI(StartingOrbs);
+    PopulateRelicUI(StartingRelics);
+    _hasCustomLoadout = false;
 }
 
 void LoadoutManager::MoveToOrbEditor() {
     loadoutBasePanel->SetActive(false);
-    orbLoadoutEditorPanel->Initialize(GroupedOrbs(), _deckManager);
+    orbLoadoutEditorPanel->Initialize(_startingOrbData, _deckManager);
     orbLoadoutEditorPanel->Object().SetActive(true);
 }
 
 void LoadoutManager::MoveToRelicEditor() {
     loadoutBasePanel->SetActive(false);
-    relicLoadoutEditorPanel->Initialize(_relicManager, _loadout.StartingRelics);
+    relicLoadoutEditorPanel->Initialize(_relicManager, StartingRelics);
     relicLoadoutEditorPanel->Object().SetActive(true);
 }
 
 void LoadoutManager::SaveStartingOrbsAndSwitchToBaseLoadout() {
-    _loadout.isCustom = true;
-    auto& orbs = _loadout.StartingOrbs;
-    orbs.clear();
+    _hasCustomLoadout = true;
+    StartingOrbs.clear();
     for (const auto& line : orbLoadoutEditorPanel->selectedStartingOrbs)
-        orbs.insert(orbs.end(), line->Amount(), line->orbPrefab);
-    ReturnToBaseLoadout();
+        StartingOrbs.insert(StartingOrbs.end(), line->Amount(), line->orbPrefab);
+    ReturnToBaseLoadoutFromOrbEditor();
 }
 
 void LoadoutManager::SaveRelicsAndSwitchToBaseLoadout() {
-    _loadout.isCustom = true;
-    _loadout.StartingRelics = relicLoadoutEditorPanel->selectedStartingRelics;
+    _hasCustomLoadout = true;
+    StartingRelics = relicLoadoutEditorPanel->selectedStartingRelics;
+    ReturnToBaseLoadoutFromRelicEditor();
+}
+
+void LoadoutManager::ReturnToBaseLoadoutFromOrbEditor() {
+    orbLoadoutEditorPanel->Object().SetActive(false);
     ReturnToBaseLoadout();
 }
 
-void LoadoutManager::ReturnToBaseLoadout() {
-    orbLoadoutEditorPanel->Object().SetActive(false);
+void LoadoutManager::ReturnToBaseLoadoutFromRelicEditor() {
     relicLoadoutEditorPanel->Object().SetActive(false);
-    PopulateOrbUI();
-    PopulateRelicUI();
+    ReturnToBaseLoadout();
+}
+
+// Rebuilding the lists also throws away whatever a cancelled orb editor changed in the counts.
+void LoadoutManager::ReturnToBaseLoadout() {
+    PopulateOrbUI(StartingOrbs);
+    PopulateRelicUI(StartingRelics);
     loadoutBasePanel->SetActive(true);
     Selection::Offer(editOrbsButton);
 }
 
-LoadoutOrbs LoadoutManager::GroupedOrbs() const {
-    LoadoutOrbs groups;
-    for (const auto& orb : _loadout.StartingOrbs) {
-        if (std::ranges::count(groups, orb, &LoadoutOrbData::orbPrefab) > 0) continue;
-        groups.push_back(
-            std::make_shared<LoadoutOrbData>(orb, static_cast<int>(std::ranges::count(_loadout.StartingOrbs, orb))));
+void LoadoutManager::PopulateOrbUI(const std::vector<Ref<SceneObject>>& orbs) {
+    _startingOrbData.clear();
+    for (const auto& orb : orbs) {
+        const auto sameName = [&orb](const auto& group) { return group->orbPrefab->Name() == orb->Name(); };
+        if (const auto group = std::ranges::find_if(_startingOrbData, sameName); group != _startingOrbData.end()) {
+            (*group)->SetAmount((*group)->Amount() + 1);
+        } else {
+            _startingOrbData.push_back(std::make_shared<LoadoutOrbData>(orb, 1));
+        }
     }
-    return groups;
-}
-
-void LoadoutManager::PopulateOrbUI() {
     ImageCarousel::Icons icons;
-    for (const auto& group : GroupedOrbs()) {
+    for (const auto& group : _startingOrbData) {
         const auto icon = Instantiate(loadoutImagePrefab, {.parent = orbImagesContainer});
         icon->InitializeOrb(group->orbPrefab, group->Amount());
         icons.emplace_back(icon->Object());
@@ -178,9 +204,9 @@ void LoadoutManager::PopulateOrbUI() {
     orbImagesCarousel->Initialize(icons);
 }
 
-void LoadoutManager::PopulateRelicUI() {
+void LoadoutManager::PopulateRelicUI(const std::vector<Ref<Relics::Relic>>& relics) {
     ImageCarousel::Icons icons;
-    for (const auto& relic : _loadout.StartingRelics) {
+    for (const auto& relic : relics) {
         const auto icon = Instantiate(loadoutImagePrefab, {.parent = relicImagesContainer});
         icon->InitializeRelic(relic);
         icons.emplace_back(icon->Object());

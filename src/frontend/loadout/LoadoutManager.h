@@ -53,32 +53,37 @@ public:
     std::vector<ClassLoadoutPairs> ClassLoadouts;
 
 private:
-    struct Loadout {
-        /// One entry for each orb.
-        std::vector<Ref<SceneObject>> StartingOrbs;
-        std::vector<Ref<Relics::Relic>> StartingRelics;
-        /// An edited loadout survives changes of class, and switches achievements off.
-        bool isCustom = false;
-    };
-
     void OnCreated() override;
 
     void ClassChange(Nubbin::ClassSystem::Class newClass);
-    void TakeClassDefaults();
+    void SetupLoadout();
+    void AddStartingOrbs();
+    void AddStartingRelics();
     void SwitchToLoadoutCanvas();
     void SwitchToCharacterSelectCanvas();
     void SaveStartingOrbsAndSwitchToBaseLoadout();
     void SaveRelicsAndSwitchToBaseLoadout();
+    void ReturnToBaseLoadoutFromOrbEditor();
+    void ReturnToBaseLoadoutFromRelicEditor();
     void ReturnToBaseLoadout();
-    LoadoutOrbs GroupedOrbs() const;
-    void PopulateOrbUI();
-    void PopulateRelicUI();
+    void PopulateOrbUI(const std::vector<Ref<SceneObject>>& orbs);
+    void PopulateRelicUI(const std::vector<Ref<Relics::Relic>>& relics);
 
     Ref<Relics::RelicManager> _relicManager;
     Ref<DeckManager> _deckManager;
     Ref<Nubbin::ClassSystem::ClassLoadoutData> SelectedClassLoadout;
-    Loadout _loadout;
-    Loadout _loadoutOnOpening;
+    Nubbin::ClassSystem::Class selectedClass{};
+    /// One entry for each orb.
+    std::vector<Ref<SceneObject>> StartingOrbs;
+    std::vector<Ref<Relics::Relic>> StartingRelics;
+    /// The loadout as it stood when the screen opened, for Cancel.
+    std::vector<Ref<SceneObject>> _originalStartingOrbs;
+    std::vector<Ref<Relics::Relic>> _originalStartingRelics;
+    bool _originalHasCustomLoadout = false;
+    /// The shown orbs grouped with their counts; the orb editor edits these.
+    LoadoutOrbs _startingOrbData;
+    /// An edited loadout survives changes of class, and switches achievements off.
+    bool _hasCustomLoadout = false;
 };
 
 }  // namespace NubbinUI::LoadoutManager

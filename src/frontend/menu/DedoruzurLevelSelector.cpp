@@ -44,8 +44,10 @@ REGISTER_TYPE(DedoruzurLevelSelector);
 
 void DedoruzurLevelSelector::OnCreated() {
     _wheelCanvas = GetInParents<CanvasGroup>();
-    _dedoruzurButtonHiddenHeight = dedoruzurToggleButton->Rect().AnchoredPosition().y;
-    dedoruzurToggleButton->GetInChildren<Text>()->color = dedoruzurInactiveTextColor;
+    _dedoruzurToggleButtonRect = dedoruzurToggleButton->Rect();
+    _dedoruzurButtonHiddenHeight = _dedoruzurToggleButtonRect->AnchoredPosition().y;
+    _dedoruzurToggleText = dedoruzurToggleButton->GetInChildren<Text>();
+    _dedoruzurToggleText->color = dedoruzurInactiveTextColor;
 }
 
 void DedoruzurLevelSelector::OnActivated() {
@@ -85,11 +87,10 @@ int DedoruzurLevelSelector::HighestOfferedLevel() const {
 }
 
 void DedoruzurLevelSelector::SlideToggleTo(float height) {
-    const Ref<RectTransform> rect = dedoruzurToggleButton->Rect();
-    const Vec2 place(rect->AnchoredPosition().x, height);
-    Tweens::Stop(rect);
-    Tweens::Value(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, place,
-                  dedoruzurButtonMoveTime);
+    const Vec2 place(_dedoruzurToggleButtonRect->AnchoredPosition().x, height);
+    Tweens::Stop(_dedoruzurToggleButtonRect);
+    Tweens::Value(_dedoruzurToggleButtonRect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                  place, dedoruzurButtonMoveTime);
 }
 
 void DedoruzurLevelSelector::ToggleDedoruzurActive() {
@@ -103,7 +104,7 @@ void DedoruzurLevelSelector::ToggleDedoruzurActive() {
 void DedoruzurLevelSelector::SwitchWheel(bool on) {
     dedoruzurActive = on;
     dedoruzurManager->currentDedoruzurLevel = on ? _selectedDedoruzurLevel : 0;
-    dedoruzurToggleButton->GetInChildren<Text>()->color = on ? dedoruzurActiveTextColor : dedoruzurInactiveTextColor;
+    _dedoruzurToggleText->color = on ? dedoruzurActiveTextColor : dedoruzurInactiveTextColor;
     _wheelCanvas->interactable = on;
     _wheelCanvas->catchesPointer = on;
     Tweens::Stop(_wheelCanvas);

@@ -8,6 +8,7 @@ class CanvasGroup;
 class DedoruzurNumberDisplayManager;
 class DedoruzurParticleToggle;
 class Image;
+class RectTransform;
 class Text;
 class Tween;
 namespace Dedoruzur {
@@ -68,6 +69,8 @@ private:
 
     float _dedoruzurRotateDuration = 0.45f;
     Ref<CanvasGroup> _wheelCanvas;
+    Ref<Text> _dedoruzurToggleText;
+    Ref<RectTransform> _dedoruzurToggleButtonRect;
     float _dedoruzurButtonHiddenHeight = 0;
     bool dedoruzurActive = true;
     bool _isSetUp = false;

@@ -30,14 +30,14 @@ REGISTER_TYPE(SelectableCharacter);
 
 void SelectableCharacter::OnCreated() {
     _anim = GetInChildren<Animator>();
+    _animBroadcaster = GetInChildren<Nubbin::AnimationEventBroadcaster>();
     _spriteRenderer = GetInChildren<SpriteRenderer>();
     _spriteWidthHalf = _spriteRenderer->WorldBounds().Size().x / 2;
 }
 
 void SelectableCharacter::OnActivated() {
-    const auto broadcaster = GetInChildren<Nubbin::AnimationEventBroadcaster>();
-    Listen(broadcaster->OnAnimationAction, &SelectableCharacter::DropOrbTrigger);
-    Listen(broadcaster->OnAnimationFinished, &SelectableCharacter::AnimationFinished);
+    Listen(_animBroadcaster->OnAnimationAction, &SelectableCharacter::DropOrbTrigger);
+    Listen(_animBroadcaster->OnAnimationFinished, &SelectableCharacter::AnimationFinished);
 }
 
 bool SelectableCharacter::IsUnlocked() const {

@@ -8,6 +8,9 @@
 class Animator;
 class Sprite;
 class SpriteRenderer;
+namespace Nubbin {
+class AnimationEventBroadcaster;
+}
 
 namespace NubbinUI::MainMenu {
 
@@ -48,6 +51,7 @@ private:
     void AnimationFinished() { _droppingOrb = false; }
 
     Ref<Animator> _anim;
+    Ref<Nubbin::AnimationEventBroadcaster> _animBroadcaster;
     Ref<SpriteRenderer> _spriteRenderer;
     float _spriteWidthHalf = 0;
     bool _droppingOrb = false;

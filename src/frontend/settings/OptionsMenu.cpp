@@ -74,16 +74,30 @@ void OptionsMenu::ShowSettings() {
 }
 
 void OptionsMenu::ListenToCarousels() {
-    using Level = SettingsManager::IntensityLevel;
-    Listen(VsyncOption->changeSettingAction, [](bool on) { Settings().Vsync = on; });
-    Listen(SpeedupControlsOption->changeSettingAction, [](bool toggles) { Settings().SpeedupToggle = toggles; });
-    Listen(ControlModeOption->changeSettingAction, [](bool on) { Settings().ClickToAim = on; });
-    Listen(SpeedupAmountOption->changeSettingAction, [](float level) { Settings().SpeedupLevel = level; });
-    Listen(ScreenModeOption->changeSettingAction, [](int entry) { Settings().ScreenMode = SCREEN_MODES.at(entry); });
-    Listen(VignetteIntensity->changeSettingAction,
-           [](int entry) { Settings().VignetteIntensity = static_cast<Level>(entry); });
-    Listen(BatterySavingMode->changeSettingAction, [](bool on) { Settings().BatterySaveMode = on; });
+    Listen(VsyncOption->changeSettingAction, &OptionsMenu::ApplyVsync);
+    Listen(SpeedupControlsOption->changeSettingAction, &OptionsMenu::ApplySpeedupControls);
+    Listen(ControlModeOption->changeSettingAction, &OptionsMenu::ApplyControlMode);
+    Listen(SpeedupAmountOption->changeSettingAction, &OptionsMenu::ApplySpeedupAmount);
+    Listen(ScreenModeOption->changeSettingAction, &OptionsMenu::ApplyScreenModeOptions);
+    Listen(VignetteIntensity->changeSettingAction, &OptionsMenu::ApplyVignetteIntensity);
+    Listen(BatterySavingMode->changeSettingAction, &OptionsMenu::ApplyBatterySaveMode);
 }
+
+void OptionsMenu::ApplyVsync(bool on) { Settings().Vsync = on; }
+
+void OptionsMenu::ApplySpeedupControls(bool toggles) { Settings().SpeedupToggle = toggles; }
+
+void OptionsMenu::ApplyControlMode(bool clickToAim) { Settings().ClickToAim = clickToAim; }
+
+void OptionsMenu::ApplySpeedupAmount(float level) { Settings().SpeedupLevel = level; }
+
+void OptionsMenu::ApplyScreenModeOptions(int entry) { Settings().ScreenMode = SCREEN_MODES.at(entry); }
+
+void OptionsMenu::ApplyVignetteIntensity(int entry) {
+    Settings().VignetteIntensity = static_cast<SettingsManager::IntensityLevel>(entry);
+}
+
+void OptionsMenu::ApplyBatterySaveMode(bool on) { Settings().BatterySaveMode = on; }
 
 /// These settings have a panel of their own.
 void OptionsMenu::HideDisplayOptions() {

@@ -40,6 +40,14 @@ private:
 
     void ShowSettings();
     void ListenToCarousels();
+    // Each writes what its carousel chose; nothing counts until the settings are applied.
+    void ApplyVsync(bool on);
+    void ApplySpeedupControls(bool toggles);
+    void ApplyControlMode(bool clickToAim);
+    void ApplySpeedupAmount(float level);
+    void ApplyScreenModeOptions(int entry);
+    void ApplyVignetteIntensity(int entry);
+    void ApplyBatterySaveMode(bool on);
     void HideDisplayOptions();
     void Close();
 

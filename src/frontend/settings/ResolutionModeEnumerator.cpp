@@ -7,25 +7,7 @@
 namespace NubbinUI {
 namespace {
 
-constexpr Resolution SUPPORTED_WINDOWED_RESOLUTIONS[]{{1024, 576}, {1152, 648},  {1280, 720},  {1366, 768},
-                                                      {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
-
 bool AreResolutionsEqual(Resolution a, Resolution b) { return a.width == b.width && a.height == b.height; }
-
-/// The window sizes that fit the display.
-std::vector<Resolution> WindowedResolutions() {
-    const std::vector<Resolution> listed = Screen::Resolutions();
-    if (listed.empty()) return {};
-    const Resolution largest = listed.back();
-    const int rate = SettingsManager::GetMaxRefreshRateForResolution(largest, false);
-
-    std::vector<Resolution> sizes;
-    for (const Resolution size : SUPPORTED_WINDOWED_RESOLUTIONS) {
-        if (size.width <= largest.width && size.height <= largest.height)
-            sizes.push_back({size.width, size.height, rate});
-    }
-    return sizes;
-}
 
 }  // namespace
 
@@ -60,11 +42,25 @@ void ResolutionModeEnumerator::ChooseScreenMode(ScreenMode mode) {
 }
 
 void ResolutionModeEnumerator::SetUpResolutions() {
+    SetupWindowedResolutions();
     SetAvailableResolutionOptions(SettingsManager::Instance->ScreenMode);
 }
 
+/// The window sizes that fit the largest size the display lists, at its best refresh rate.
+void ResolutionModeEnumerator::SetupWindowedResolutions() {
+    _windowedResolutions.clear();
+    const std::vector<Resolution> listed = Screen::Resolutions();
+    if (listed.empty()) return;
+    const Resolution largest = listed.back();
+    const int rate = SettingsManager::GetMaxRefreshRateForResolution(largest, false);
+    for (const Resolution size : SupportedWindowedResolutions) {
+        if (size.width <= largest.width && size.height <= largest.height)
+            _windowedResolutions.push_back({size.width, size.height, rate});
+    }
+}
+
 void ResolutionModeEnumerator::SetAvailableResolutionOptions(ScreenMode mode) {
-    Offer(mode > ScreenMode::FULL_SCREEN_WINDOW ? WindowedResolutions() : Screen::Resolutions());
+    Offer(IsWindowed(mode) ? _windowedResolutions : Screen::Resolutions());
 }
 
 /// Lists each size once, at its highest refresh rate, and shows the present one.
@@ -97,15 +93,17 @@ void ResolutionModeEnumerator::Scroll(int step) {
 }
 
 void ResolutionModeEnumerator::ShowActiveResolution() {
-    const bool isLast = _displayedResolutionIndex == LastIndex();
-    const Resolution shown = GetSelectedResolution();
-    if (_isUsingCustomResolution && isLast) {
-        ResolutionText->SetTerm("Menu/custom_windowed_res_label");
-    } else {
-        ResolutionText->SetText(fmt::format("{}x{}", shown.width, shown.height));
-    }
+    SetResolutionText();
     LeftArrowButton->SetActive(_displayedResolutionIndex > 0);
-    RightArrowButton->SetActive(!isLast);
+    RightArrowButton->SetActive(_displayedResolutionIndex < LastIndex());
+}
+
+void ResolutionModeEnumerator::SetResolutionText() {
+    if (_isUsingCustomResolution && _displayedResolutionIndex == LastIndex()) {
+        return ResolutionText->SetTerm("Menu/custom_windowed_res_label");
+    }
+    const Resolution shown = GetSelectedResolution();
+    ResolutionText->SetText(fmt::format("{0}x{1}", shown.width, shown.height));
 }
 
 void ResolutionModeEnumerator::UpdateResolution() {

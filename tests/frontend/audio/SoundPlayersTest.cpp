@@ -3,6 +3,7 @@
 #include "frontend/settings/SettingsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/VirtualInput.h"
 #include "run/data/MapData.h"
 #include "run/data/StaticGameData.h"
 #include "support/BattleRig.h"
@@ -46,6 +47,15 @@ protected:
         return peak;
     }
 
+    /// The loudest moment of a click on the button.
+    float PeakOfAClick(Ref<SceneObject> button) {
+        Advance(0.5f);
+        Peak();
+        PickUp(Hands::Device::MOUSE).Press(button);
+        Advance(0.3f);
+        return Peak();
+    }
+
     /// What plays, provided that it can be heard in the mix.
     std::string Heard() {
         Peak();
@@ -75,19 +85,30 @@ TEST_F(SoundPlayersTest, EachSceneHandsOverItsTrackAndAVictoryPlaysTheJingleAlon
 
 TEST_F(SoundPlayersTest, EachVolumeSilencesItsOwnPartOfTheMix) {
     const auto button = Place("Canvas: { base: ScreenCanvas, children: { Play: { base: Button } } }")->Child(0);
-    const auto peakOfAClick = [&] {
-        Advance(0.5f);
-        Peak();
-        PickUp(Hands::Device::MOUSE).Press(button);
-        Advance(0.3f);
-        return Peak();
-    };
     SettingsManager::Instance->SetSfxVol(0);
-    EXPECT_GT(peakOfAClick(), SILENCE);
+    EXPECT_GT(PeakOfAClick(button), SILENCE);
     SettingsManager::Instance->SetBgmVol(0);
-    EXPECT_LT(peakOfAClick(), SILENCE);
+    EXPECT_LT(PeakOfAClick(button), SILENCE);
     SettingsManager::Instance->SetSfxVol(1);
-    EXPECT_GT(peakOfAClick(), SILENCE);
+    EXPECT_GT(PeakOfAClick(button), SILENCE);
+}
+
+TEST_F(SoundPlayersTest, TheOptionsSlidersTurnDownWhatIsHeard) {
+    Place("Options: { base: OptionsMenu }")->SetActive(true);
+    const auto button = Find("Speedup/Chooser/Right");
+    const auto turnAllTheWayDown = [this](std::string_view row) {
+        PickUp(Hands::Device::GAMEPAD).Press(Find(fmt::format("{}/Slider", row)));
+        VirtualInput::SetPadAxis(PadAxis::LeftX, -1);
+        Advance(6);
+        VirtualInput::SetPadAxis(PadAxis::LeftX, 0);
+        Step();
+    };
+    EXPECT_EQ(Heard(), "music/menu");
+    turnAllTheWayDown("Music");
+    EXPECT_EQ(Heard(), "silence");
+    EXPECT_GT(PeakOfAClick(button), SILENCE);
+    turnAllTheWayDown("Sounds");
+    EXPECT_LT(PeakOfAClick(button), SILENCE);
 }
 
 TEST_F(SoundPlayersTest, PoppedPegsRiseInPitchUpToALimit) {

@@ -5,8 +5,10 @@
 #include "frontend/menu/MainMenuRandomOrbDrop.h"
 #include "frontend/menu/SelectableCharacter.h"
 #include "frontend/settings/SettingsManager.h"
+#include "hud/pause/TutorialWindow.h"
 #include "hud/tooltips/TooltipManager.h"
 #include "hud/widgets/ImageCarousel.h"
+#include "platform/content/Call.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
@@ -67,12 +69,28 @@ protected:
 class FirstLaunchTest : public MainMenuTest, public testing::WithParamInterface<Hands::Device> {
 protected:
     FirstLaunchTest() : MainMenuTest(GetParam()) {}
+
+    static bool AimingInBattle() {
+        const auto orb = Scenes::Find<PachinkoBall>();
+        return Sight::IsInScene("Battle") && orb && orb->IsAiming() && !Tutorial::TutorialWindow::isOpen;
+    }
+    void Pause() {
+        if (player.GetHands().UsePointer()) return Press({"Pause"});
+        player.GetHands().Tap("PauseMenu");
+        Advance(0.5f);
+    }
 };
 
-TEST_P(FirstLaunchTest, ASettingAndARunSurviveARelaunch) {
+TEST_P(FirstLaunchTest, ARunAndASettingChangedInItOutliveQuittingTheGame) {
     OpenMenu();
     EXPECT_FALSE(Sight::Control("Continue"));
+    ASSERT_TRUE(player.StartRun());
+    ASSERT_TRUE(player.PlayUntil(AimingInBattle));
+    const auto relics = [] { return Content::Get<Relics::RelicManager>("RelicManager")->OwnedRelics().size(); };
+    const auto packed = std::pair(DeckManager::DeckSize(), relics());
+
     const float usualVolume = SettingsManager::Instance->BgmVol();
+    Pause();
     Press({"OpenOptions"});
     if (player.GetHands().UsePointer()) {
         Press({"Slider"});
@@ -80,13 +98,12 @@ TEST_P(FirstLaunchTest, ASettingAndARunSurviveARelaunch) {
         player.GetHands().Tap("UIHorizontal", -1);
     }
     Press({"Accept"});
+    ASSERT_TRUE(player.PlayUntil(AimingInBattle));
+    Pause();
+    Press({"QuitToDesktop"});
+    EXPECT_TRUE(Application::IsQuitting());
     const float chosenVolume = SettingsManager::Instance->BgmVol();
     EXPECT_LT(chosenVolume, usualVolume);
-
-    ASSERT_TRUE(player.StartRun());
-    ASSERT_TRUE(player.PlayUntil([] { return Sight::IsInScene("Battle"); }));
-    const auto relics = [] { return Content::Get<Relics::RelicManager>("RelicManager")->OwnedRelics().size(); };
-    const auto packed = std::pair(DeckManager::DeckSize(), relics());
 
     Relaunch();
     OpenMenu();
@@ -108,6 +125,30 @@ TEST_F(MainMenuTest, ADamagedSaveIsAnnouncedOnce) {
     EXPECT_FALSE(Sight::Control("Continue"));
 }
 
+TEST_F(MainMenuTest, EachClassBeyondTheFirstComesWithItsOwnAchievement) {
+    using enum Nubbin::Achievements::AchievementId;
+    using NubbinUI::MainMenu::CharacterSelectController;
+    LaunchGame();
+    const std::pair<Nubbin::Achievements::AchievementId, Class> unlocks[] = {
+        {DEFEAT_DRAGON_BOSS, Class::Dazirozeva},
+        {SHIELD_AMOUNT_AT_END_OF_BATTLE, Class::Ravorare},
+        {POISON_AMOUNT_ON_ENEMY, Class::Zizezeva}};
+    std::set<Class> expected{Class::Nubbin};
+    for (const auto& [achievement, unlocked] : unlocks) {
+        AchievementManager::Grant(achievement);
+        expected.insert(unlocked);
+        LoadScene("MainMenu");
+        Advance(1);
+        Press({"Play"});
+        std::set<Class> offered;
+        for (int i = 0; i < CharacterSelectController::NumClassesUnlocked; ++i) {
+            offered.insert(Scenes::Find<CharacterSelectController>()->currentlySelectedClass);
+            Press({"NextClass"});
+        }
+        EXPECT_EQ(offered, expected) << EnumName(achievement);
+    }
+}
+
 TEST_F(MainMenuTest, TheWheelOffersOnePastTheClassesBestAndIsDeadWhileOff) {
     LaunchGame();
     Playthrough::OpenProfile(4);
@@ -123,6 +164,11 @@ TEST_F(MainMenuTest, TheWheelOffersOnePastTheClassesBestAndIsDeadWhileOff) {
     }
     EXPECT_EQ(Ladder()->currentClass, Class::Zizezeva);
     EXPECT_FALSE(Sight::Control("OpenLoadout"));
+    // Whatever else may be bound to the level buttons, a wheel that is off keeps the run off the ladder.
+    for (const char* step : {"RaiseDedoruzurLevel", "LowerDedoruzurLevel"}) {
+        Call::Send(*Scenes::FindNamed("Wheel"), step);
+        EXPECT_EQ(Ladder()->currentDedoruzurLevel, 0) << step;
+    }
 }
 
 TEST_F(MainMenuTest, AClassPickedOnTheTitleScreenReachesTheLadderToo) {

@@ -35,6 +35,10 @@ const ScreenTour FIRST_LAUNCH("main-menu-first", [](Studio& studio) {
     LaunchGame();
     studio.Advance(SETTLING_TIME);
     studio.Snap("main-menu");
+    PressAndSnap(studio, "OpenOptions", "main-menu-options");
+    PressAndSnap(studio, "MoreButton", "main-menu-options-more");
+    PressAndSnap(studio, "Cancel", "");
+    PressAndSnap(studio, "Cancel", "");
     PressAndSnap(studio, "Play", "main-menu-class-select");
 });
 
