@@ -281,8 +281,10 @@ struct ReadOnlyFolder {
 TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
     PlayALittle();
     SaveRun();
-    const Bytes saved = Files::ReadAllBytes(RunFile());
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
     health->Set(7);
+    Profile()->SetOrbUnlocked("test_glass");
     {
         const FullDisk full;
         SaveRun();
@@ -292,7 +294,13 @@ TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
         SaveRun();
     }
     EXPECT_EQ(TakeLogged("Could not save the game"), 4);
-    EXPECT_EQ(Files::ReadAllBytes(RunFile()), saved);
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+
+    SaveRun();  // once there is room again, what the failed saves held is written
+    QuitAndLaunch();
+    EXPECT_EQ(RunSaveData::Find<HealthRecord>()->PlayerHealth, 7);
+    EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_glass"));
 }
 
 TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
