@@ -2,11 +2,13 @@
 #include "platform/text/Text.h"
 #include "run/gold/CurrencyManager.h"
 #include "run/gold/SimpleCostText.h"
+#include "run/ladder/DedoruzurManager.h"
 #include "support/GameTest.h"
 
 namespace {
 
 using Currency::CurrencyManager;
+using Relics::RelicRarity;
 using GoldTest = GameTest;
 
 TEST_F(GoldTest, APriceFollowsThePurse) {
@@ -49,6 +51,44 @@ TEST_F(GoldTest, OnePurseOutlastsScenesAndCanBeOverdrawn) {
     CurrencyManager::Instance()->RemoveGold(12);
     EXPECT_THAT(heard, testing::ElementsAre(5, -12));
     EXPECT_EQ(CurrencyManager::Instance()->GoldAmount(), -7);
+}
+
+TEST_F(GoldTest, EachLadderLevelSwitchesOnItsOwnRuleAndAllBelow) {
+    const auto ladder = Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager");
+    // One mark per rule, in the order of the levels that switch them on.
+    const auto rulesOn = [&] {
+        const bool rules[] = {ladder->AdditionalStarterStones() == 1 && ladder->WeakStones(),
+                              ladder->GetUnknownMapEliteChance() > 0,
+                              ladder->FewerCritPegs(),
+                              ladder->GetModifiedMisnavigationDamage() == 5,
+                              ladder->FewerRefreshPegs(),
+                              ladder->EnemyShouldUseImprovedHealth(false, true),
+                              ladder->GetModifiedPostBattleHeal(0.2f) == 0.15f,
+                              ladder->GetStartingGold() == 0 && ladder->GetAvailableBattleGold(RelicRarity::NONE) == 40,
+                              ladder->IncreasedRiggedDamage(),
+                              ladder->EnemyShouldUseImprovedHealth(true, false),
+                              ladder->ShouldAddCursedOrb(),
+                              ladder->DecreasedBombDamage(),
+                              ladder->LessHealingFromBosses(),
+                              ladder->ShouldReduceMaxHP(),
+                              ladder->EnemiesGetExtraReloadTurn()};
+        std::string marks;
+        for (const bool on : rules) marks += on ? '+' : '-';
+        return marks;
+    };
+    for (int level = -1; level <= 15; ++level) {
+        ladder->SetRunDedoruzurLevelAndClass(level, Nubbin::ClassSystem::Class::Nubbin);
+        const int on = std::max(level, 0);
+        EXPECT_EQ(rulesOn(), std::string(on, '+') + std::string(15 - on, '-')) << level;
+    }
+
+    for (const auto& [level, boss, rare, common] : {std::tuple{7, 100, 65, 50}, {8, 80, 50, 40}}) {
+        ladder->SetRunDedoruzurLevelAndClass(level, Nubbin::ClassSystem::Class::Nubbin);
+        EXPECT_EQ(ladder->GetAvailableBattleGold(RelicRarity::BOSS), boss);
+        EXPECT_EQ(ladder->GetAvailableBattleGold(RelicRarity::RARE), rare);
+        EXPECT_EQ(ladder->GetAvailableBattleGold(RelicRarity::UNAVAILABLE), common);
+        EXPECT_EQ(ladder->GetStartingGold(), level < 8 ? 15 : 0);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <fstream>
+#include <random>
 
 #include "../RunTest.h"
 #include "platform/storage/Files.h"
@@ -280,8 +281,10 @@ struct ReadOnlyFolder {
 TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
     PlayALittle();
     SaveRun();
-    const Bytes saved = Files::ReadAllBytes(RunFile());
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
     health->Set(7);
+    Profile()->SetOrbUnlocked("test_glass");
     {
         const FullDisk full;
         SaveRun();
@@ -291,7 +294,13 @@ TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
         SaveRun();
     }
     EXPECT_EQ(TakeLogged("Could not save the game"), 4);
-    EXPECT_EQ(Files::ReadAllBytes(RunFile()), saved);
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+
+    SaveRun();  // once there is room again, what the failed saves held is written
+    QuitAndLaunch();
+    EXPECT_EQ(RunSaveData::Find<HealthRecord>()->PlayerHealth, 7);
+    EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_glass"));
 }
 
 TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
@@ -332,6 +341,42 @@ TEST_F(SavingTest, RandomMutationsLoadOrTakeTheRecoveryRoad) {
         loaded += LoadsOrRecovers(bytes);
     }
     EXPECT_GT(loaded, 100);
+}
+
+TEST_F(SavingTest, ADamagedProfileNeverStopsALaunch) {
+    constexpr int CHECKSUM_SIZE = 4;
+    PlayALittle();
+    SaveRun();
+    AchievementManager::Grant(AchievementId::CLEAR_PEGBOARD);
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const Bytes saved = Files::ReadAllBytes(profileFile);
+    const int size = static_cast<int>(saved.size());
+    std::mt19937 damage(5);  // each launch starts the game's own generator afresh
+    const auto upTo = [&](int end) { return std::uniform_int_distribution(0, end - 1)(damage); };
+    int restored = 0;
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        Bytes bytes = saved;
+        for (int change = 1 + upTo(3); change > 0; --change) bytes[upTo(size)] ^= 1 << upTo(8);
+        const auto checksum = crc32(0, bytes.data(), size - CHECKSUM_SIZE);
+        for (int i = 0; i < CHECKSUM_SIZE; ++i) bytes[size - 1 - i] = static_cast<std::uint8_t>(checksum >> (8 * i));
+        Overwrite(profileFile, bytes);
+        QuitAndLaunch();
+        SaveManager::Instance();
+        Profile();
+        const bool isRestored = !TakeCorruptionFlag() && !TakeLogged("Error loading save data!");
+        restored += isRestored && AchievementManager::IsUnlocked(AchievementId::CLEAR_PEGBOARD);
+        ladder->SetRunDedoruzurLevelAndClass(3, Class::Zizezeva);
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+        AchievementManager::Grant(AchievementId::DEFEAT_MOLE_BOSS);
+        EXPECT_TRUE(AchievementManager::IsUnlocked(AchievementId::DEFEAT_MOLE_BOSS));
+        EXPECT_GE(Profile()->DedoruzurLevels.at(Class::Zizezeva), 3);
+        TakeLogged("future save version");  // a changed version number is read as a save from a later game
+        EXPECT_THAT(Errors(), testing::IsEmpty()) << round;
+        ClearLog();
+        for (const auto& backup : Backups()) fs::remove(backup);
+    }
+    EXPECT_GT(restored, 5);
 }
 
 TEST_F(SavingTest, AbsurdValuesGiveAPlayableRun) {
