@@ -7,6 +7,8 @@
 #include "hud/deck/EnemyInfoManager.h"
 #include "hud/deck/OrbDiscardButton.h"
 #include "hud/deck/UpcomingOrbDisplay.h"
+#include "hud/tooltips/OrbInfoWidget.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -66,6 +68,32 @@ TEST_F(BattlePanelsTest, DrawFinishesWithoutAnOrbInPlay) {
     Orb()->Object().Destroy();
     Advance(0.6f);
     EXPECT_FALSE(DeckInfoManager::populatingDisplayOrb);
+}
+
+TEST_F(BattlePanelsTest, FingerHeldOnAComingOrbExplainsItUntilItLifts) {
+    using NubbinUI::OrbDisplay::OrbInfoWidget;
+    Start({.orbs = {"Stone1", "Stone2", "Dagger1"}});
+    Hands(*this, Hands::Device::TOUCH).PickUpDevice();
+    const auto coming = Scenes::Find<DeckInfoManager>()->DisplayOrbs().back();
+    const Vec2 at = OnScreen(coming->Object());
+    const auto boxes = [] { return Scenes::FindAll<OrbInfoWidget>().size(); };
+    const std::size_t scrollsOwn = boxes();
+
+    VirtualInput::FingerDown(at);
+    Advance(0.1f);
+    EXPECT_EQ(boxes(), scrollsOwn);
+    Advance(0.2f);
+    ASSERT_EQ(boxes(), scrollsOwn + 1);
+    std::vector<std::string> names;
+    for (const auto& box : Scenes::FindAll<OrbInfoWidget>()) {
+        names.push_back(box->Object().FindDescendant("Name")->Get<Text>()->GetText());
+    }
+    EXPECT_THAT(names, testing::Contains(coming->attack()->GetNameWithLevel()));
+
+    VirtualInput::FingerUp(at);
+    Step(2);
+    EXPECT_EQ(boxes(), scrollsOwn);
+    EXPECT_EQ(Controller()->NumShotsDiscarded, 0);
 }
 
 TEST_F(BattlePanelsTest, EnemyScrollShowsTenAndCountsTheRest) {

@@ -1,4 +1,6 @@
 #include "HudTest.h"
+#include "hud/deck/DeckInfoManager.h"
+#include "hud/deck/UpcomingOrbDisplay.h"
 #include "hud/inventory/InventoryGridPopulator.h"
 #include "hud/inventory/InventoryViewController.h"
 #include "hud/pause/PauseMenu.h"
@@ -73,6 +75,8 @@ TEST_P(DevicesTest, PausesAndResumesWithoutActingOnTheBattle) {
     EXPECT_EQ(Time::Scale(), 0);
 
     Use("Discard", "Back");
+    // The orb's own picture in the slot is the other pointer road to a discard.
+    if (hands.UsePointer()) hands.PressWorld(Scenes::Find<DeckInfoManager>()->CurrentOrb()->Object().Position());
     ASSERT_TRUE(hands.Press(Widget("Resume")));
     Step(5);
     EXPECT_FALSE(PauseMenu::Paused);

@@ -8,6 +8,7 @@
 #include "hud/tooltips/TooltipManager.h"
 #include "hud/widgets/ImageCarousel.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/text/Strings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -155,5 +156,48 @@ TEST_F(RunHeaderTest, TooltipStaysOnScreenAndKeepsNoKeywordsOfTheOrbBefore) {
     TooltipManager::Instance->ShowTooltipOrbLocked(wordy, {0, 0}, {1, -0.5f}, false);
     EXPECT_FALSE(Tooltip()->keywordDescActive());
 }
+
+/// Keys and pads read the relics through the relic-info action.
+class RelicKeysTest : public RunHeaderTest, public testing::WithParamInterface<Hands::Device> {
+protected:
+    static std::string Explained() {
+        const auto shown = Tooltip();
+        return shown ? shown->Object().FindChild("Name")->Get<Text>()->GetText() : "";
+    }
+    static std::string NameOf(const Relics::Relic& relic) { return Strings::Translate(relic.nameKey()); }
+};
+
+TEST_P(RelicKeysTest, WalkTheBarPageByPageWhileTheBattleWaits) {
+    Start();
+    const auto relics = Content::All<Relics::Relic>();
+    for (std::size_t i = 0; i < 16; ++i) RelicManager::OnRelicAdded(relics[i]);
+    const auto bar = Scenes::Find<RelicUI>()->Get<NubbinUI::LoadoutManager::ImageCarousel>();
+    Hands hands(*this, GetParam());
+    hands.PickUpDevice();
+    Advance(1);
+
+    hands.Tap("RelicInfo");
+    Advance(0.5f);
+    EXPECT_EQ(Explained(), NameOf(*relics[14]));
+    hands.Tap("UIHorizontal", -1);
+    Advance(0.5f);
+    EXPECT_EQ(bar->currentPage, 0);
+    EXPECT_EQ(Explained(), NameOf(*relics[13]));
+
+    hands.Tap("Back");
+    hands.Tap("Confirm");
+    Step(2);
+    EXPECT_EQ(Controller()->NumShotsDiscarded, 0);
+    EXPECT_EQ(CurrentState(), State::AWAITING_SHOT);
+
+    hands.Tap("UICancel");
+    Step(2);
+    EXPECT_FALSE(Tooltip());
+    hands.Tap("Back");
+    Step(2);
+    EXPECT_EQ(Controller()->NumShotsDiscarded, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RelicKeysTest, testing::Values(Hands::Device::KEYBOARD, Hands::Device::GAMEPAD));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-/// Whether a window lies over the game: the deck view, the map preview, a scenario's relic offer or a tutorial.
+/// Whether a window lies over the game: the deck view, the map preview, a scenario's relic offer or a tutorial. The
+/// relic bar counts as one while the keys or the pad walk it.
 namespace NubbinUI::GameBlockingWindow {
 
 bool windowOpen();

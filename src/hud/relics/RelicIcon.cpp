@@ -1,5 +1,6 @@
 #include "hud/relics/RelicIcon.h"
 
+#include "hud/relics/RelicUI.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Text.h"
@@ -110,13 +111,36 @@ void RelicIcon::OpenTooltipWhenDue() {
     if (!relic || _isShowingTooltip || !(_isMouseOver || alwaysShowTooltip)) return;
     _hoverTime += Time::Delta();
     const bool pressed = Input::WasPointerPressed();
-    if (!pressed && !alwaysShowTooltip && _hoverTime < hoverWaitTime) return;
+    if (pressed || alwaysShowTooltip || _hoverTime >= hoverWaitTime) OpenTooltip(pressed);
+}
 
+void RelicIcon::OpenTooltip(bool asked) {
     _isShowingTooltip = true;
-    _isShowingTooltipWithMouseInput = pressed;
+    _isShowingTooltipWithMouseInput = asked;
     HideTooltip(false);
     ShowTooltip(relic, Get<RectTransform>(), tooltipAnchor);
 }
+
+void RelicIcon::OnSelect() {
+    if (relic && shouldShowTooltip) OpenTooltip(true);
+}
+
+void RelicIcon::OnDeselect() {
+    if (_isShowingTooltip) CloseTooltip();
+}
+
+void RelicIcon::OnMove(MoveDirection direction) {
+    const auto bar = GetInParents<RelicUI>();
+    if (!bar) return;
+    if (direction == MoveDirection::LEFT || direction == MoveDirection::RIGHT)
+        bar->Browse(*this, direction == MoveDirection::LEFT ? -1 : 1);
+}
+
+void RelicIcon::OnSubmit() {
+    if (const auto bar = GetInParents<RelicUI>()) bar->StopBrowsing();
+}
+
+void RelicIcon::OnCancel() { OnSubmit(); }
 
 void RelicIcon::OnPointerExit() {
     _hoverTime = 0;

@@ -11,9 +11,9 @@ namespace Relics {
 class Relic;
 }
 
-/// A relic's picture in the relic bar or on an offer. Hovered or tapped, it asks for the relic's tooltip, and all other
-/// icons dim.
-class RelicIcon : public Component, public HoverListener {
+/// A relic's picture in the relic bar or on an offer. Hovered, tapped or selected, it asks for the relic's tooltip, and
+/// all other icons dim.
+class RelicIcon : public Component, public HoverListener, public SelectionListener, public CommandListener {
 public:
     /// With the icon's rectangle and its `tooltipAnchor`.
     static inline Event<Ref<Relics::Relic>, Ref<RectTransform>, Vec2> ShowTooltip;
@@ -40,6 +40,13 @@ public:
 
     void OnPointerEnter() override { _isMouseOver = true; }
     void OnPointerExit() override;
+    /// Selected by keys or pad, it explains itself until the selection moves on.
+    void OnSelect() override;
+    void OnDeselect() override;
+    /// The bar's icons step through the bar, and give the selection back.
+    void OnMove(MoveDirection direction) override;
+    void OnSubmit() override;
+    void OnCancel() override;
 
     Ref<Relics::Relic> relic;
     /// Where the tooltip is wanted. The relic bar takes it for an offset in the world.
@@ -64,6 +71,8 @@ private:
 
     Ref<Text> CountdownText() const;
     void OpenTooltipWhenDue();
+    /// A tooltip that was asked for stays until the next press elsewhere.
+    void OpenTooltip(bool asked);
     void CloseTooltip();
     void ForgetTooltip();
     void CheckDuplicateTooltip(Ref<Relics::Relic> explained);

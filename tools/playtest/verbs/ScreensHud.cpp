@@ -99,7 +99,15 @@ const ScreenTour CROWDED("hud-crowded", [](Studio& studio) {
     studio.Advance(0.2f);
     studio.Snap("hud-crowded");
 
-    Hands(studio, Device::GAMEPAD).Tap("DeckButton");
+    // The pad walks the relics onto their second page.
+    Hands pad(studio, Device::GAMEPAD);
+    pad.Tap("RelicInfo");
+    for (int step = 0; step < 16; ++step) pad.Tap("UIHorizontal");
+    studio.Advance(0.5f);
+    studio.Snap("hud-relic-walk");
+    pad.Tap("UICancel");
+
+    pad.Tap("DeckButton");
     studio.Advance(1);
     studio.Snap("hud-deck-crowded");
 });
