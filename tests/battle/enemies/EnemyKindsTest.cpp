@@ -124,6 +124,27 @@ TEST_F(EnemyKinds, PegsChipAtTheCairn) {
     EXPECT_THAT(EnemyHealths(), ElementsAre(400 - 20 * 4 - 80));
 }
 
+TEST_F(EnemyKinds, PegsStruckFasterThanTheCairnFlinchesHoldItOnlyUntilTheLastFlinchEnds) {
+    Meet({{"Cairn", 6}});
+    const auto cairn = EnemyAt(0);
+    for (int peg = 0; peg < 40; ++peg) {
+        Strike(1);
+        Advance(0.1f);
+        ASSERT_TRUE(cairn->CurrentlyActing) << "after peg " << peg;
+    }
+    Advance(0.5f);
+    EXPECT_FALSE(cairn->CurrentlyActing);
+    EXPECT_EQ(cairn->CurrentHealth, 400 - 40 * 4);
+}
+
+TEST_F(EnemyKinds, EachBlindingTouchAddsTheGhostsOwnAmount) {
+    Meet({{"LaundryGhost", 0}});
+    for (const int blindness : {8, 16, 24}) {
+        EnemyTurns(1);
+        EXPECT_EQ(Statuses()->EffectStrength(Status::Blind), blindness);
+    }
+}
+
 TEST_F(EnemyKinds, ShieldedPegsFeedArmourWhichIsThenThrown) {
     Meet({{"SirStag", 2}});
     const auto shields = [] { return Controller()->pegManager()->CountShieldPegsOnBoard(); };
