@@ -137,11 +137,23 @@ TEST_F(EnemyKinds, PegsStruckFasterThanTheCairnFlinchesHoldItOnlyUntilTheLastFli
     EXPECT_EQ(cairn->CurrentHealth, 400 - 40 * 4);
 }
 
-TEST_F(EnemyKinds, EachBlindingTouchAddsTheGhostsOwnAmount) {
-    Meet({{"LaundryGhost", 0}});
-    for (const int blindness : {8, 16, 24}) {
-        EnemyTurns(1);
-        EXPECT_EQ(Statuses()->EffectStrength(Status::Blind), blindness);
+TEST_F(EnemyKinds, EachTimeAnEnemyAfflictsThePlayerItAddsItsOwnAmount) {
+    const struct {
+        std::vector<Seat> cast;
+        Status status;
+        std::vector<int> strengths;  ///< at the start, then after each of the enemies' turns
+    } cases[] = {
+        {{{"LaundryGhost", 0}}, Status::Blind, {0, 8, 16, 24}},
+        {{{"OverdueBook", 3}, {"OverdueBook", 4}}, Status::Confusion, {4, 4}},
+    };
+    for (const auto& [cast, status, strengths] : cases) {
+        SCOPED_TRACE(cast.front().enemy);
+        Meet(cast);
+        EXPECT_EQ(Statuses()->EffectStrength(status), strengths.front());
+        for (std::size_t turn = 1; turn < strengths.size(); ++turn) {
+            EnemyTurns(1);
+            EXPECT_EQ(Statuses()->EffectStrength(status), strengths[turn]) << "turn " << turn;
+        }
     }
 }
 
