@@ -153,16 +153,24 @@ Routine Enemy::PlayDamagedAnimation(float volume) {
         PlaySound(IsDead() ? _enemySfx->GetRandomEnemyDeadClip() : _enemySfx->GetRandomEnemyDamagedClip(), volume);
     }
     _animationHasFinished = false;
+    const int sequence = ++_damagedSequences;
     co_await EndOfFrame();
 
+    // Pegs can strike faster than the flinch plays out, and each hit starts it anew. The latest hit's sequence then
+    // ends the action and reports, once its clip has played to the end.
     float waited = 0;
-    for (; !_animationHasFinished && waited < DEATH_ANIM_TIMEOUT; waited += Time::Delta()) co_await NextFrame();
+    while (!_animationHasFinished && sequence == _damagedSequences && waited < DEATH_ANIM_TIMEOUT) {
+        co_await NextFrame();
+        waited += Time::Delta();
+    }
     if (waited >= DEATH_ANIM_TIMEOUT) {
         Log::Warning("Enemy {} death animation timed out after {}s", Object().Name(), waited);
     }
-    for (; _audioSource && _audioSource->IsPlaying() && waited < DEATH_ANIM_TIMEOUT; waited += Time::Delta()) {
+    while (_audioSource && _audioSource->IsPlaying() && sequence == _damagedSequences && waited < DEATH_ANIM_TIMEOUT) {
         co_await NextFrame();
+        waited += Time::Delta();
     }
+    if (sequence != _damagedSequences) co_return;
 
     EndAction(true);
     if (IsDead()) OnEnemyDestroyed(this);

@@ -124,6 +124,39 @@ TEST_F(EnemyKinds, PegsChipAtTheCairn) {
     EXPECT_THAT(EnemyHealths(), ElementsAre(400 - 20 * 4 - 80));
 }
 
+TEST_F(EnemyKinds, PegsStruckFasterThanTheCairnFlinchesHoldItOnlyUntilTheLastFlinchEnds) {
+    Meet({{"Cairn", 6}});
+    const auto cairn = EnemyAt(0);
+    for (int peg = 0; peg < 40; ++peg) {
+        Strike(1);
+        Advance(0.1f);
+        ASSERT_TRUE(cairn->CurrentlyActing) << "after peg " << peg;
+    }
+    Advance(0.5f);
+    EXPECT_FALSE(cairn->CurrentlyActing);
+    EXPECT_EQ(cairn->CurrentHealth, 400 - 40 * 4);
+}
+
+TEST_F(EnemyKinds, EachTimeAnEnemyAfflictsThePlayerItAddsItsOwnAmount) {
+    const struct {
+        std::vector<Seat> cast;
+        Status status;
+        std::vector<int> strengths;  ///< at the start, then after each of the enemies' turns
+    } cases[] = {
+        {{{"LaundryGhost", 0}}, Status::Blind, {0, 8, 16, 24}},
+        {{{"OverdueBook", 3}, {"OverdueBook", 4}}, Status::Confusion, {4, 4}},
+    };
+    for (const auto& [cast, status, strengths] : cases) {
+        SCOPED_TRACE(cast.front().enemy);
+        Meet(cast);
+        EXPECT_EQ(Statuses()->EffectStrength(status), strengths.front());
+        for (std::size_t turn = 1; turn < strengths.size(); ++turn) {
+            EnemyTurns(1);
+            EXPECT_EQ(Statuses()->EffectStrength(status), strengths[turn]) << "turn " << turn;
+        }
+    }
+}
+
 TEST_F(EnemyKinds, ShieldedPegsFeedArmourWhichIsThenThrown) {
     Meet({{"SirStag", 2}});
     const auto shields = [] { return Controller()->pegManager()->CountShieldPegsOnBoard(); };

@@ -1,5 +1,6 @@
 #include "board/pegs/RegularPeg.h"
 #include "platform/ui/RectTransform.h"
+#include "playtest/players/Hands.h"
 #include "run/achievements/AchievementManager.h"
 #include "run/data/StaticGameData.h"
 #include "run/deck/DeckManager.h"
@@ -160,6 +161,26 @@ TEST_F(TurnTest, HitsAndSplitsCountWhileAWaveEntersInMidShot) {
     PachinkoBall::OnPachinkoBallDestroyed(Orb());
     AwaitOrb();
     EXPECT_THAT(EnemyHealths(), ElementsAre(985));
+}
+
+TEST_F(TurnTest, AnOrbDrawnWhileAWaveEntersCannotBeFiredIntoIt) {
+    Start({.roomChanges = "starterSpawns: [{ spawnData: FrailDummy, slot: 0 }], waveGroups: [{ spawnPoint: "
+                          "$GroundSpawnPoint, waveData: [{ turnNumber: 9, spawnData: Dummy }] }]"});
+    int shots = 0;
+    PachinkoBall::OnShotFired.Add(&listener, [&](Vec2) { ++shots; });
+    Fire();
+    Strike(4);
+    ASSERT_TRUE(StepUntil([] { return CurrentState() == State::SPAWNING && Orb(); }));
+    Advance(BattleController::BALL_DRAW_ANIM_TIME + 0.05f);
+    ASSERT_EQ(CurrentState(), State::SPAWNING) << "the wave takes longer to enter than the orb to appear";
+    EXPECT_FALSE(Orb()->IsAiming());
+    Hands(*this, Hands::Device::MOUSE).PressWorld(Vec2(Orb()->Object().Position()) + Vec2(0, -4));
+    Step();
+    EXPECT_EQ(shots, 1);
+
+    ASSERT_TRUE(AwaitOrb());
+    EXPECT_EQ(CurrentState(), State::AWAITING_SHOT);
+    EXPECT_EQ(Roster()->Enemies.size(), 1U) << "the wave came on whole";
 }
 
 TEST_F(TurnTest, MultipleHitsAreRepeatedBeforeTheAttack) {
