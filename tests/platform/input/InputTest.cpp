@@ -34,7 +34,7 @@ TEST_F(InputTest, QuickTapsAreEachSeenDownAndThenUp) {
     EXPECT_EQ(Trace("Speedup", 3), "PR.") << "a trigger serves as a button";
 }
 
-TEST_F(InputTest, AnActionIsHeldUntilItsLastControlIsLetGo) {
+TEST_F(InputTest, AnActionIsHeldUntilItsLastControlIsLetGoOrItsPadIsPulledOut) {
     VirtualInput::SetKey(Key::Space, true);
     EXPECT_EQ(Trace("Confirm", 3), "PHH");
     VirtualInput::SetPadButton(PadButton::A, true);
@@ -42,6 +42,8 @@ TEST_F(InputTest, AnActionIsHeldUntilItsLastControlIsLetGo) {
     EXPECT_EQ(Trace("Confirm", 2), "HH");
     VirtualInput::UnplugPad();
     EXPECT_EQ(Trace("Confirm", 2), "R.");
+    VirtualInput::TapPadButton(PadButton::A);
+    EXPECT_EQ(Trace("Confirm", 3), "PR.") << "a pad that comes back is heard afresh";
 }
 
 TEST_F(InputTest, AxesRestAtExactlyZeroAndPointUp) {

@@ -13,6 +13,8 @@ constexpr int COLUMNS = 25;
 constexpr int USUAL_PEGS = 250;
 constexpr int MANY_PEGS = 1000;
 constexpr int ARMINGS = 21;
+/// Enough for the slowest shot to drain; a shot that has not by then is measured as it stands.
+constexpr int LONGEST_SHOT_STEPS = 1500;
 const Vec3 LAUNCHER{0, 4, 0};
 
 /// A still board with its aim line.
@@ -43,6 +45,26 @@ public:
             });
             samples.push_back(armingFrame - idleFrame);
             orb->Object().Destroy();
+        }
+        return Percentile(samples, 0.5);
+    }
+
+    /// The median cost of a step while an orb bounces among the pegs, over shots fanned across the board.
+    double FlyingStepMicroseconds() {
+        std::vector<double> samples;
+        for (float angle = -170; angle < 0; angle += 10) {
+            const auto orb = Instantiate(Content::GetTemplate("BaseOrb"), {.position = LAUNCHER})->Get<PachinkoBall>();
+            orb->Init(nullptr, Math::Heading(angle), prediction);
+            Step();
+            orb->SilenceLaunch();
+            orb->Fire();
+            int steps = 0;
+            const double milliseconds = MillisecondsOf([&] {
+                for (; steps < LONGEST_SHOT_STEPS && orb->IsFiring(); ++steps) PhysicsWorld::Main().Step();
+            });
+            samples.push_back(1000 * milliseconds / steps);
+            orb->Object().Destroy();
+            Step();
         }
         return Percentile(samples, 0.5);
     }
@@ -111,6 +133,7 @@ void MeasureArming(Report& report) {
 void MeasurePhysics(Report& report) {
     Board board(USUAL_PEGS);
     report.Add("stillStepMicroseconds", 1000 * MillisecondsPerCall([] { PhysicsWorld::Main().Step(); }));
+    report.Add("flyingStepMicroseconds", board.FlyingStepMicroseconds());
 
     std::vector<double> samples;
     for (int i = 0; i < ARMINGS; ++i) {
