@@ -102,6 +102,7 @@ void BattleUpgradeCanvas::OnActivated() {
 }
 
 void BattleUpgradeCanvas::OnFirstRun() {
+    if (_upgradeButton) _upgradeButtonDefaultColor = _upgradeButton->Get<Image>()->color;
     if (_state == State::MAIN) {
         SetUpOffers();
     } else {
@@ -169,7 +170,9 @@ void BattleUpgradeCanvas::ShowFirstRelicArrow(bool shown) const {
 }
 
 void BattleUpgradeCanvas::CheckForUpgradeButtonEnabled() const {
-    FadeToGrey(*_upgradeButton, HasUpgradeableOrb() ? 0 : 1);
+    const bool canUpgrade = HasUpgradeableOrb();
+    FadeToGrey(*_upgradeButton, canUpgrade ? 0 : 1);
+    Tweens::Tint(_upgradeButton->Get<Image>(), canUpgrade ? _upgradeButtonDefaultColor : Color::WHITE, FADE_TIME);
 }
 
 void BattleUpgradeCanvas::CheckIfHealthChanged() const {
