@@ -267,6 +267,8 @@ protected:
     std::vector<StatusEffect> _meleeAppliedStatusEffects;
     Ref<TargetingUI> _targetingUI;
     bool _animationHasFinished = true;
+    /// Damaged and death animations begun so far; each new one starts the others' waits over.
+    int _damagedAnimationsBegun = 0;
 
 private:
     void OnLoaded() override;

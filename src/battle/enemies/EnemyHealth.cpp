@@ -153,10 +153,16 @@ Routine Enemy::PlayDamagedAnimation(float volume) {
         PlaySound(IsDead() ? _enemySfx->GetRandomEnemyDeadClip() : _enemySfx->GetRandomEnemyDamagedClip(), volume);
     }
     _animationHasFinished = false;
+    int begun = ++_damagedAnimationsBegun;
     co_await EndOfFrame();
 
+    // A hit that lands before the animation ends plays it again from the start, so the wait begins again with it:
+    // a flurry of hits is not an animation that never ends.
     float waited = 0;
-    for (; !_animationHasFinished && waited < DEATH_ANIM_TIMEOUT; waited += Time::Delta()) co_await NextFrame();
+    for (; !_animationHasFinished && waited < DEATH_ANIM_TIMEOUT; waited += Time::Delta()) {
+        if (std::exchange(begun, _damagedAnimationsBegun) != _damagedAnimationsBegun) waited = 0;
+        co_await NextFrame();
+    }
     if (waited >= DEATH_ANIM_TIMEOUT) {
         Log::Warning("Enemy {} death animation timed out after {}s", Object().Name(), waited);
     }
