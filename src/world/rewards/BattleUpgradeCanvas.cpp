@@ -135,7 +135,10 @@ void BattleUpgradeCanvas::SetUpOffers() {
 
 void BattleUpgradeCanvas::HealForVictory() const {
     using namespace Battle::StatusEffects;
-    Battle::PlayerHealthController& health = *_playerHealthController;
+    const auto player = Scenes::FindWithTag("Player");
+    const auto found = player ? player->Get<Battle::PlayerHealthController>() : nullptr;
+    if (!found) return Log::Error("PlayerHealthController reference missing after battle!");
+    Battle::PlayerHealthController& health = *found;
     if (_relicManager->AttemptUseRelic(RelicEffect::HEAL_WITH_BULWARK)) {
         const auto statuses = health.GetInChildren<PlayerStatusEffectController>();
         if (statuses && statuses->HasEffect(StatusEffectType::Bulwark)) health.Heal(BULWARK_HEAL);
