@@ -267,8 +267,8 @@ protected:
     std::vector<StatusEffect> _meleeAppliedStatusEffects;
     Ref<TargetingUI> _targetingUI;
     bool _animationHasFinished = true;
-    /// Counts the damaged and death sequences begun, so that one whose clip a later hit restarted can give way.
-    int _damagedSequences = 0;
+    /// Damaged and death animations begun so far; each new one starts the others' waits over.
+    int _damagedAnimationsBegun = 0;
 
 private:
     void OnLoaded() override;

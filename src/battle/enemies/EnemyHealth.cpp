@@ -153,24 +153,22 @@ Routine Enemy::PlayDamagedAnimation(float volume) {
         PlaySound(IsDead() ? _enemySfx->GetRandomEnemyDeadClip() : _enemySfx->GetRandomEnemyDamagedClip(), volume);
     }
     _animationHasFinished = false;
-    const int sequence = ++_damagedSequences;
+    int begun = ++_damagedAnimationsBegun;
     co_await EndOfFrame();
 
-    // Pegs can strike faster than the flinch plays out, and each hit starts it anew. The latest hit's sequence then
-    // ends the action and reports, once its clip has played to the end.
+    // A hit that lands before the animation ends plays it again from the start, so the wait begins again with it:
+    // a flurry of hits is not an animation that never ends.
     float waited = 0;
-    while (!_animationHasFinished && sequence == _damagedSequences && waited < DEATH_ANIM_TIMEOUT) {
+    for (; !_animationHasFinished && waited < DEATH_ANIM_TIMEOUT; waited += Time::Delta()) {
+        if (std::exchange(begun, _damagedAnimationsBegun) != _damagedAnimationsBegun) waited = 0;
         co_await NextFrame();
-        waited += Time::Delta();
     }
     if (waited >= DEATH_ANIM_TIMEOUT) {
         Log::Warning("Enemy {} death animation timed out after {}s", Object().Name(), waited);
     }
-    while (_audioSource && _audioSource->IsPlaying() && sequence == _damagedSequences && waited < DEATH_ANIM_TIMEOUT) {
+    for (; _audioSource && _audioSource->IsPlaying() && waited < DEATH_ANIM_TIMEOUT; waited += Time::Delta()) {
         co_await NextFrame();
-        waited += Time::Delta();
     }
-    if (sequence != _damagedSequences) co_return;
 
     EndAction(true);
     if (IsDead()) OnEnemyDestroyed(this);

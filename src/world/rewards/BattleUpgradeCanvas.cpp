@@ -102,6 +102,7 @@ void BattleUpgradeCanvas::OnActivated() {
 }
 
 void BattleUpgradeCanvas::OnFirstRun() {
+    if (_upgradeButton) _upgradeButtonDefaultColor = _upgradeButton->Get<Image>()->color;
     if (_state == State::MAIN) {
         SetUpOffers();
     } else {
@@ -134,7 +135,10 @@ void BattleUpgradeCanvas::SetUpOffers() {
 
 void BattleUpgradeCanvas::HealForVictory() const {
     using namespace Battle::StatusEffects;
-    Battle::PlayerHealthController& health = *_playerHealthController;
+    const auto player = Scenes::FindWithTag("Player");
+    const auto found = player ? player->Get<Battle::PlayerHealthController>() : nullptr;
+    if (!found) return Log::Error("PlayerHealthController reference missing after battle!");
+    Battle::PlayerHealthController& health = *found;
     if (_relicManager->AttemptUseRelic(RelicEffect::HEAL_WITH_BULWARK)) {
         const auto statuses = health.GetInChildren<PlayerStatusEffectController>();
         if (statuses && statuses->HasEffect(StatusEffectType::Bulwark)) health.Heal(BULWARK_HEAL);
@@ -169,7 +173,9 @@ void BattleUpgradeCanvas::ShowFirstRelicArrow(bool shown) const {
 }
 
 void BattleUpgradeCanvas::CheckForUpgradeButtonEnabled() const {
-    FadeToGrey(*_upgradeButton, HasUpgradeableOrb() ? 0 : 1);
+    const bool canUpgrade = HasUpgradeableOrb();
+    FadeToGrey(*_upgradeButton, canUpgrade ? 0 : 1);
+    Tweens::Tint(_upgradeButton->Get<Image>(), canUpgrade ? _upgradeButtonDefaultColor : Color::WHITE, FADE_TIME);
 }
 
 void BattleUpgradeCanvas::CheckIfHealthChanged() const {

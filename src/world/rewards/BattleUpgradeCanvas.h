@@ -93,6 +93,7 @@ private:
     Ref<SceneObject> _relicPanel;
     Ref<PopulateSuggestionOrbs> _suggestionOrbs;
     Ref<Button> _upgradeButton;
+    Color _upgradeButtonDefaultColor = Color::WHITE;
     Ref<Button> _healButton;
     Ref<Button> _skipButton;
     Ref<Relics::RelicManager> _relicManager;

@@ -34,9 +34,14 @@ void ScenarioNavigationBonusChest::OnActivated() {
 
 void ScenarioNavigationBonusChest::HandlePegDestruction(Peg::PegType type, Ref<Peg>) {
     if (type != Peg::PegType::BOMB || --_bombsRemaining != 0) return;
+    // The board may be set up on its own, with no map to take the treasure from and no way out of the room.
+    const auto mapObject = Scenes::FindWithTag("MapController");
+    const auto navigation = Scenes::Find<NavOnlyController>();
+    if (!mapObject || !navigation)
+        return Log::Warning("Every bomb went off, but this room has no way to a bonus chest.");
     ::Scenarios::ChestScenarioController::rareChestRequested = true;
-    Scenes::FindWithTag("MapController")->Get<Map::MapController>()->AssignTreasureDataToStatic();
-    ::Scenarios::LeaveForBonusChest(*Scenes::Find<NavOnlyController>(), *this, _bonusChestSound, "Treasure");
+    mapObject->Get<Map::MapController>()->AssignTreasureDataToStatic();
+    ::Scenarios::LeaveForBonusChest(*navigation, *this, _bonusChestSound, "Treasure");
 }
 
 }  // namespace Tarvo::Scenarios

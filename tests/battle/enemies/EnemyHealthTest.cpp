@@ -64,6 +64,23 @@ TEST_F(EnemyHealth, KnockOnEffectsDoNotChainAndImmunityStopsThem) {
     EXPECT_TRUE(EnemyAt(1)->StatusEffects().empty());
 }
 
+TEST_F(EnemyHealth, AFlurryOfHitsOutlastsTheAnimationGuardWithoutTrippingIt) {
+    Meet({{"Dummy", 3}});
+    const auto enemy = EnemyAt(0);
+    int ended = 0;
+    enemy->RegisterOnDamagedAnimationEnd(&listener, [&] { ++ended; });
+    // Each hit lands before the flinch of the one before it is over, for longer than the guard's few seconds.
+    for (int hit = 0; hit < 80; ++hit) {
+        enemy->Damage(1);
+        Advance(0.05f);
+    }
+    AwaitEnemies();
+
+    EXPECT_EQ(TakeLogged("timed out"), 0);
+    EXPECT_EQ(ended, 80);
+    EXPECT_FALSE(enemy->CurrentlyActing);
+}
+
 TEST_F(EnemyHealth, AnEnemyHitTwiceDiesOnceAndLeavesItsLegacy) {
     Meet({{"Canary", 3, "FLYING"}, {"Stumpkin", 2}, {"Dummy", 5}});
     int deaths = 0;

@@ -10,6 +10,7 @@
 #include "run/deck/DeckManager.h"
 #include "run/gold/CurrencyManager.h"
 #include "run/health/PlayerHealthController.h"
+#include "run/relics/RelicManager.h"
 #include "run/saving/SaveManager.h"
 #include "run/startup/BossStreak.h"
 #include "support/GameTest.h"
@@ -77,6 +78,8 @@ scenes:
         ContinueRun("SmallMap");
     }
 
+    static Ref<Relics::RelicManager> Relics() { return Content::Get<Relics::RelicManager>("RelicManager"); }
+
     static int CountRolled(RoomType type) {
         return static_cast<int>(std::ranges::count_if(
             Controller()->Nodes(), [type](Ref<MapNode> node) { return node->RoomType == type && !node->isFixedNode; }));
@@ -86,6 +89,7 @@ scenes:
     static std::vector<std::string> RunState() {
         auto state = Survey();
         for (const auto& orb : DeckManager::completeDeck) state.push_back(orb->Name());
+        for (const auto& relic : Relics()->OwnedRelics()) state.push_back(relic->Name());
         state.push_back(fmt::format("floor {} of {}, gold {}, health {}, scenery {}+{}", Controller()->floorCount,
                                     StaticGameData::totalFloorCount,
                                     Currency::CurrencyManager::Instance()->GoldAmount(),
@@ -154,6 +158,8 @@ TEST_F(MapTest, ContinuingGivesTheSameRoomAsItWasEntered) {
         Currency::CurrencyManager::Instance()->AddGold(7);
         Content::Get<FloatVariable>("PlayerHealth")->Subtract(3);
         Content::Get<DeckManager>("DeckManager")->AddOrbToDeck(Content::GetTemplate("Dagger2"));
+        ASSERT_FALSE(Relics()->CommonRelicPool.empty());
+        Relics()->AddRelic(Relics()->CommonRelicPool.front());
         LeaveRoom(floor % 2);
     }
 }
