@@ -3,6 +3,7 @@
 #include "platform/physics/Body.h"
 #include "run/data/FloatVariable.h"
 #include "run/deck/DeckManager.h"
+#include "run/gold/CurrencyManager.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -26,6 +27,8 @@ assets:
 /// What the player does after the battle has started.
 enum class Play {
     NOTHING,
+    NAVIGATION,
+    NAVIGATION_COINS,
     TURN,
     LONG_TURN,
     CONTACTS,
@@ -69,8 +72,15 @@ protected:
         Start({.orbs = {test.orb, test.orb, test.orb}, .relics = relics, .roomChanges = test.room, .health = HEALTH});
         START_HEALTH = 0;
         for (const auto& enemy : Roster()->Enemies) START_HEALTH += enemy->CurrentHealth;
+        REFRESH_AT_START = RefreshPegSet();
         if (test.play == Play::RELOAD) {
             for (int turn = 0; turn < 3 && !IsOver(); ++turn) PlayTurn(1);
+        } else if (test.play == Play::NAVIGATION || test.play == Play::NAVIGATION_COINS) {
+            // Won, and the orb that picks the way goes straight down the middle, into a slot that leads nowhere.
+            WinAndWalkToFork(2);
+            Fire();
+            if (test.play == Play::NAVIGATION_COINS) PlayShot(Play::COINS);
+            Advance(3);
         } else if (test.play == Play::ATTACK) {
             // Statuses that last a turn are gone once the enemies have moved.
             Fire();
@@ -97,6 +107,7 @@ protected:
     static float Strength() { return static_cast<float>(Statuses()->EffectStrength(StatusEffectType::Strength)); }
     static float Balance() { return static_cast<float>(Statuses()->EffectStrength(StatusEffectType::Balance)); }
     static float Health() { return PlayerHealth(); }
+    static float Gold() { return static_cast<float>(Currency::CurrencyManager::Instance()->GoldAmount()); }
     static float MaxHealth() { return Content::Get<FloatVariable>("PlayerMaxHealth")->Value(); }
     static float DeckSize() { return static_cast<float>(DeckManager::DeckSize()); }
     static float Discards() { return static_cast<float>(Controller()->MaxDiscardedShots()); }
@@ -122,6 +133,21 @@ protected:
     }
 
     static inline float START_HEALTH = 0;
+    static inline std::set<const Peg*> REFRESH_AT_START;
+
+    static std::set<const Peg*> RefreshPegSet() {
+        std::set<const Peg*> pegs;
+        for (const auto& peg : Controller()->Object().GetAllInChildren<Peg>()) {
+            if (peg->pegType == PegType::RESET) pegs.insert(peg.Get());
+        }
+        return pegs;
+    }
+    /// Refresh pegs that were not refresh pegs when the battle began.
+    static float MovedRefreshPegs() {
+        std::vector<const Peg*> moved;
+        std::ranges::set_difference(RefreshPegSet(), REFRESH_AT_START, std::back_inserter(moved));
+        return static_cast<float>(moved.size());
+    }
 
 private:
     static float PegsOf(PegType type) {
@@ -141,6 +167,7 @@ private:
                 break;
             case Play::FLIGHT: {
                 // Drifts over the board for a while, touching nothing, and then drops down the open lane.
+                Step();  // the push of the shot comes with the next step
                 const auto body = Orb()->Object().Get<Body>();
                 body->gravityScale = 0;
                 body->velocity = {0.5f, 0};
@@ -210,6 +237,9 @@ TEST_F(EveryRelicTest, OwningItChangesWhatItSays) {
         {CRIT_ALSO_REFRESH, Play::CRIT, Health, 2, {HEAL_ON_REFRESH_POTION}},
         {CRIT_DAMAGES_ENEMIES, Play::CRIT, DamageDealt, 8},
         {POTION_PEGS_COUNT, Play::CRIT, DamageDealt, MORE},
+        {SUPER_BOOTS, Play::NAVIGATION, Health, 2},
+        {SHUFFLE_REFRESH_PEG, Play::TURN, MovedRefreshPegs, MORE},
+        {INCREASED_NAV_GOLD, Play::NAVIGATION_COINS, Gold, MORE, {ADDITIONAL_BATTLE_GOLD}},
         {GOLD_ADDS_TO_DAMAGE, Play::COINS, DamageDealt, MORE, {ADDITIONAL_BATTLE_GOLD}},
         {CONVERT_COIN_TO_DAMAGE, Play::COINS, DamageDealt, MORE, {ADDITIONAL_BATTLE_GOLD}},
         {APPLIES_HEALING_SLIME, Play::SWEEPS, Health, MORE},
