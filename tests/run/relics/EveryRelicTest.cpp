@@ -70,9 +70,9 @@ protected:
         std::vector<Relics::RelicEffect> relics = test.also;
         if (owned) relics.push_back(test.relic);
         Start({.orbs = {test.orb, test.orb, test.orb}, .relics = relics, .roomChanges = test.room, .health = HEALTH});
-        START_HEALTH = 0;
-        for (const auto& enemy : Roster()->Enemies) START_HEALTH += enemy->CurrentHealth;
-        REFRESH_AT_START = RefreshPegSet();
+        enemyHealthAtStart = 0;
+        for (const auto& enemy : Roster()->Enemies) enemyHealthAtStart += enemy->CurrentHealth;
+        refreshPegsAtStart = RefreshPegSet();
         if (test.play == Play::RELOAD) {
             for (int turn = 0; turn < 3 && !IsOver(); ++turn) PlayTurn(1);
         } else if (test.play == Play::NAVIGATION || test.play == Play::NAVIGATION_COINS) {
@@ -116,7 +116,7 @@ protected:
     static float DamageDealt() {
         float left = 0;
         for (const auto& enemy : Roster()->Enemies) left += enemy->CurrentHealth;
-        return START_HEALTH - left;
+        return enemyHealthAtStart - left;
     }
     static float EnemyStatuses() {
         int total = 0;
@@ -132,8 +132,8 @@ protected:
         return static_cast<float>(total);
     }
 
-    static inline float START_HEALTH = 0;
-    static inline std::set<const Peg*> REFRESH_AT_START;
+    static inline float enemyHealthAtStart = 0;
+    static inline std::set<const Peg*> refreshPegsAtStart;
 
     static std::set<const Peg*> RefreshPegSet() {
         std::set<const Peg*> pegs;
@@ -145,7 +145,7 @@ protected:
     /// Refresh pegs that were not refresh pegs when the battle began.
     static float MovedRefreshPegs() {
         std::vector<const Peg*> moved;
-        std::ranges::set_difference(RefreshPegSet(), REFRESH_AT_START, std::back_inserter(moved));
+        std::ranges::set_difference(RefreshPegSet(), refreshPegsAtStart, std::back_inserter(moved));
         return static_cast<float>(moved.size());
     }
 
