@@ -5,6 +5,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "playtest/players/Hands.h"
+#include "run/data/FloatVariable.h"
 #include "run/data/StaticGameData.h"
 #include "run/deck/DeckManager.h"
 #include "run/gold/CurrencyManager.h"
@@ -135,6 +136,16 @@ TEST_F(RewardScreenTest, RelicsDoubleThePricesAndWidenTheChoice) {
     Press({"Continue"});
     EXPECT_EQ(screen->GetAllInChildren<RelicIcon>().size(), 5u);
     EXPECT_EQ(StaticGameData::relicRarityOverride, Relics::RelicRarity::NONE);
+}
+
+TEST_F(RewardScreenTest, AtFullHealthOnlyItsRelicMakesTheHealWorthTakingAndRaisesTheMaximum) {
+    Win({}, 50);
+    EXPECT_FALSE(Hands(*this, device).Press(Part("Heal")));
+
+    Win({.relics = {RelicEffect::INC_MAX_HP_IF_FULL_HP}}, 50);
+    Press({"Heal"});
+    EXPECT_EQ(Content::Get<FloatVariable>("PlayerMaxHealth")->Value(), 104);
+    EXPECT_EQ(PlayerHealth(), 104);
 }
 
 TEST_F(RewardScreenTest, ABossHealsFullyOrByHalfHighOnTheLadder) {
