@@ -9,8 +9,7 @@ class Scene;
 class BoardCopy {
 public:
     /// Clones an object into the scene, leaving out all that is only seen or heard.
-    static Ref<SceneObject> CloneUnseen(Ref<SceneObject> original, Ref<Scene> scene,
-                                        std::function<void(SceneObject&)> prepare = {});
+    static Ref<SceneObject> CloneUnseen(Ref<SceneObject> original, Ref<Scene> scene);
 
     /// Replaces the previous copy.
     void CopyChildren(Ref<SceneObject> layout, Ref<Scene> scene);
@@ -31,7 +30,8 @@ private:
 
     template <class Kind>
     static std::vector<Pair<Kind>> PairUp(const Pieces& live, const Pieces& copies, std::string_view unmatchedWarning);
-    void Prepare(SceneObject& copy, const Pieces& live);
+    /// Marks the copies of live pieces as dummies, and ties each to its live piece.
+    void PairAll(const Pieces& live, const Pieces& copies);
 
     Ref<SceneObject> _dummyPegs;
     std::vector<Pair<Battle::PegBehaviour::IDummiablePegTypeChanger>> _pegTypeChangers;

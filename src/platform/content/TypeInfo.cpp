@@ -6,13 +6,22 @@
 #include <typeindex>
 #include <unordered_map>
 
-void CloneMap::Pair(const Entity& original, Entity& clone) { _counterparts[original.Identity().serial] = &clone; }
+void CloneMap::Pair(const Entity& original, Entity& clone) {
+    _counterparts.emplace_back(original.Identity().serial, &clone);
+}
 
-void CloneMap::LeaveOut(const Entity& original) { _counterparts[original.Identity().serial] = nullptr; }
+void CloneMap::LeaveOut(const Entity& original) { _counterparts.emplace_back(original.Identity().serial, nullptr); }
+
+void CloneMap::Seal() {
+    // A tree is mostly made in order, so this is usually sorted already.
+    const auto bySerial = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::ranges::is_sorted(_counterparts, bySerial)) std::ranges::stable_sort(_counterparts, bySerial);
+}
 
 void CloneMap::Remap(RefBase& handle) const {
-    const auto found = _counterparts.find(handle._id.serial);
-    if (found == _counterparts.end()) return;
+    const auto found =
+        std::ranges::lower_bound(_counterparts, handle._id.serial, {}, [](const auto& pair) { return pair.first; });
+    if (found == _counterparts.end() || found->first != handle._id.serial) return;
     Entity* clone = found->second;
     if (!clone) {
         handle = {};

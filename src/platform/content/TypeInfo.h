@@ -25,13 +25,16 @@ struct LoadContext {
 class CloneMap {
 public:
     void Pair(const Entity& original, Entity& clone);
+    void LeaveOut(const Entity& original);
+    /// Ends the pairing; handles can be remapped from here on.
+    void Seal();
     /// Points a handle into the original tree at the clone instead. A part that was left out gives none.
     void Remap(RefBase& handle) const;
-    void LeaveOut(const Entity& original);
 
 private:
-    /// By the original's serial.
-    std::unordered_map<std::uint32_t, Entity*> _counterparts;
+    /// By the original's serial once sealed. A board has tens of thousands of parts; one array, sorted once, spares a
+    /// copy an allocation for each of them.
+    std::vector<std::pair<std::uint32_t, Entity*>> _counterparts;
 };
 
 /// How one C++ type of value is loaded, cloned and stored.

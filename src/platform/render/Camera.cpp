@@ -22,9 +22,21 @@ void Camera::Describe(Fields<Camera>& fields) {
 }
 REGISTER_TYPE(Camera);
 
+namespace {
+
+/// Those that are active and enabled, so that a world without a camera is not searched at every question.
+int awakeCameras = 0;
+
+}  // namespace
+
+void Camera::OnActivated() { ++awakeCameras; }
+
+void Camera::OnDeactivated() { --awakeCameras; }
+
 Ref<Camera> Camera::Main() {
     static Ref<Camera> main;
     if (main && main->IsActiveAndEnabled() && main->Object().GetScene() == Scenes::Active()) return main;
+    if (awakeCameras == 0) return main = nullptr;
     const std::vector<Ref<Camera>> cameras = Scenes::FindAll<Camera>();
     const auto found = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return camera->IsEnabled(); });
     main = found == cameras.end() ? nullptr : *found;

@@ -26,6 +26,10 @@ public:
 
     float size = 12;
     Color backgroundColor{0.078f, 0.067f, 0.122f, 1};
+
+private:
+    void OnActivated() override;
+    void OnDeactivated() override;
 };
 
 /// Tints the edges of the world's picture. It sits on the main camera, and lies under interfaces in screen space.

@@ -79,7 +79,8 @@ private:
         for (const auto& child : object._children) LeaveOut(*child);
     }
 
-    void CopyFields() const {
+    void CopyFields() {
+        _map.Seal();
         for (const auto& [original, clone] : _components) {
             clone->_type->Copy(dynamic_cast<void*>(clone), dynamic_cast<const void*>(original), _map);
         }

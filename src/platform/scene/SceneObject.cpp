@@ -228,6 +228,12 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
+void SceneObject::ForEachComponent(const std::function<void(Component&)>& visit) const {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (Counts(*_components[i])) visit(*_components[i]);
+    }
+}
+
 Component* SceneObject::FindComponent(const std::function<bool(Component&)>& accept, Scope scope) const {
     for (const auto& component : _components) {
         if (Counts(*component) && accept(*component)) return component.get();

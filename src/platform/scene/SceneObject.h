@@ -80,6 +80,9 @@ public:
         }
     }
 
+    /// Visits the components without copying their list; the visit must not add or remove any.
+    void ForEachComponent(const std::function<void(Component&)>& visit) const;
+
     // Place. Rotations are about z, in degrees; z only orders the drawing.
 
     Vec3 LocalPosition() const { return _localPosition; }
