@@ -1,4 +1,6 @@
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "platform/render/SpriteIndex.h"
 #include "support/GameTest.h"
@@ -48,6 +50,27 @@ TEST_F(AtlasToolTest, TrimsReducesAndFollowsChanges) {
     EXPECT_EQ(Index()[0].content.width, 96);
     EXPECT_TRUE(fs::exists(DataFolder() / "out" / Index()[0].page));
     EXPECT_FALSE(fs::exists(DataFolder() / "out" / before.page));
+}
+
+TEST_F(AtlasToolTest, KeepsEachFigureOnOnePageUnlessNoPageHoldsIt) {
+    const auto halves = [](const std::string& first, const std::string& second) {
+        return fmt::format(
+            "<g id='{}' data-pivot='0 0'><rect width='500' height='1000'/></g>"
+            "<g id='{}' data-pivot='0 0'><rect x='500' width='500' height='1000'/></g>",
+            first, second);
+    };
+    // Each of these fills most of a page, and a packer that looked only at sizes would mix their parts.
+    for (const char* name : {"ant", "bee", "cat"}) Draw(name, "viewBox='0 0 1000 1000'", halves("left", "right"));
+    Draw("giant", "viewBox='0 0 1000 1000'", halves("a", "b") + halves("c", "d") + halves("e", "f"));
+    ASSERT_EQ(Pack(), "");
+
+    std::map<std::string, std::set<std::string>> pages;
+    for (const SpriteEntry& entry : Index()) {
+        pages[entry.name.substr(0, entry.name.find(SpriteEntry::PART_SEPARATOR))].insert(entry.page);
+        EXPECT_TRUE(fs::exists(DataFolder() / "out" / entry.page)) << entry.name;
+    }
+    for (const char* name : {"things/ant", "things/bee", "things/cat"}) EXPECT_EQ(pages[name].size(), 1U) << name;
+    EXPECT_GT(pages["things/giant"].size(), 1U);
 }
 
 TEST_F(AtlasToolTest, NamesEveryBrokenDrawingWithItsLine) {
