@@ -1,7 +1,6 @@
 #include "Sheet.h"
 
 #include <algorithm>
-#include <map>
 #include <span>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -63,48 +62,22 @@ struct Block {
     int height = 0;
 };
 
-/// The figure that a picture belongs to: itself, or the figure of which it is a part.
-std::string_view FigureOf(const Block& block) {
-    const std::string_view name = block.entry.name;
-    return name.substr(0, name.find(SpriteEntry::PART_SEPARATOR));
-}
-
-/// Places the blocks on one page, as many as fit.
-void Pack(const std::vector<Block>& blocks, std::vector<stbrp_rect>& places) {
+/// Finds room on one page for as many of the blocks that have no page yet as will fit.
+std::vector<stbrp_rect> FindRoom(const std::vector<Block>& blocks) {
+    std::vector<stbrp_rect> places;
     int side = PAGE_SIDE;
-    for (stbrp_rect& place : places) {
-        place.w = blocks[place.id].width;
-        place.h = blocks[place.id].height;
-        side = std::max({side, place.w, place.h});
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (!blocks[i].entry.page.empty()) continue;
+        places.push_back({static_cast<int>(i), blocks[i].width, blocks[i].height, 0, 0, false});
+        side = std::max({side, blocks[i].width, blocks[i].height});
     }
+    if (places.empty()) return places;  // the packer sorts its list, and an empty one has no storage to sort
     std::vector<stbrp_node> nodes(side);
     stbrp_context packer;
     stbrp_init_target(&packer, side, side, nodes.data(), side);
     stbrp_pack_rects(&packer, places.data(), static_cast<int>(places.size()));
-}
-
-bool AllPacked(const std::vector<stbrp_rect>& places) { return std::ranges::all_of(places, &stbrp_rect::was_packed); }
-
-/// Finds room on one page for as many of the figures that have no page yet as will fit. A figure keeps all its
-/// parts on one page, so that drawing it needs only that page; one too big for a page is spread over several.
-std::vector<stbrp_rect> FindRoom(const std::vector<Block>& blocks) {
-    std::map<std::string_view, std::vector<int>> figures;
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        if (blocks[i].entry.page.empty()) figures[FigureOf(blocks[i])].push_back(static_cast<int>(i));
-    }
-    std::vector<stbrp_rect> kept;
-    for (const auto& [name, members] : figures) {
-        std::vector<stbrp_rect> tried = kept;
-        for (int member : members) tried.push_back({member, 0, 0, 0, 0, false});
-        Pack(blocks, tried);
-        if (AllPacked(tried)) kept = std::move(tried);
-    }
-    if (!kept.empty() || figures.empty()) return kept;
-
-    for (int member : figures.begin()->second) kept.push_back({member, 0, 0, 0, 0, false});
-    Pack(blocks, kept);
-    std::erase_if(kept, [](const stbrp_rect& place) { return !place.was_packed; });
-    return kept;
+    std::erase_if(places, [](const stbrp_rect& place) { return !place.was_packed; });
+    return places;
 }
 
 void WritePage(std::vector<Block>& blocks, std::span<const stbrp_rect> places, const fs::path& file) {
@@ -123,8 +96,10 @@ void WritePage(std::vector<Block>& blocks, std::span<const stbrp_rect> places, c
 
 }  // namespace
 
-std::string Sheet::NameFor(const SpriteEntry& drawing) {
-    std::string name = IsBig(drawing) ? drawing.name : drawing.name.substr(0, drawing.name.find('/'));
+std::string Sheet::NameFor(const std::vector<Picture>& drawing) {
+    const SpriteEntry& whole = drawing.front().entry;
+    const bool isFigure = drawing.size() > 1;
+    std::string name = IsBig(whole) || isFigure ? whole.name : whole.name.substr(0, whole.name.find('/'));
     std::ranges::replace(name, '/', '.');
     return name;
 }

@@ -52,25 +52,24 @@ TEST_F(AtlasToolTest, TrimsReducesAndFollowsChanges) {
     EXPECT_FALSE(fs::exists(DataFolder() / "out" / before.page));
 }
 
-TEST_F(AtlasToolTest, KeepsEachFigureOnOnePageUnlessNoPageHoldsIt) {
-    const auto halves = [](const std::string& first, const std::string& second) {
-        return fmt::format(
-            "<g id='{}' data-pivot='0 0'><rect width='500' height='1000'/></g>"
-            "<g id='{}' data-pivot='0 0'><rect x='500' width='500' height='1000'/></g>",
-            first, second);
-    };
-    // Each of these fills most of a page, and a packer that looked only at sizes would mix their parts.
-    for (const char* name : {"ant", "bee", "cat"}) Draw(name, "viewBox='0 0 1000 1000'", halves("left", "right"));
-    Draw("giant", "viewBox='0 0 1000 1000'", halves("a", "b") + halves("c", "d") + halves("e", "f"));
+TEST_F(AtlasToolTest, GivesEachFigureAPageOfItsOwnAndPacksTheRestTogether) {
+    const std::string parts =
+        "<g id='body' data-pivot='0 0'><rect width='40' height='80'/></g>"
+        "<g id='head' data-pivot='0 0' data-parent='body'><rect x='40' width='40' height='80'/></g>";
+    for (const char* name : {"ant", "bee"}) Draw(name, "viewBox='0 0 80 80'", parts);
+    for (const char* name : {"cup", "dot"}) Draw(name, "viewBox='0 0 80 80'", "<rect width='80' height='80'/>");
     ASSERT_EQ(Pack(), "");
 
     std::map<std::string, std::set<std::string>> pages;
     for (const SpriteEntry& entry : Index()) {
         pages[entry.name.substr(0, entry.name.find(SpriteEntry::PART_SEPARATOR))].insert(entry.page);
-        EXPECT_TRUE(fs::exists(DataFolder() / "out" / entry.page)) << entry.name;
     }
-    for (const char* name : {"things/ant", "things/bee", "things/cat"}) EXPECT_EQ(pages[name].size(), 1U) << name;
-    EXPECT_GT(pages["things/giant"].size(), 1U);
+    ASSERT_EQ(pages.size(), 4U);
+    for (const auto& [drawing, itsPages] : pages) EXPECT_EQ(itsPages.size(), 1U) << drawing;
+    EXPECT_EQ(pages["things/cup"], pages["things/dot"]);
+    const std::set<std::string> all{*pages["things/ant"].begin(), *pages["things/bee"].begin(),
+                                    *pages["things/cup"].begin()};
+    EXPECT_EQ(all.size(), 3U) << "neither figure shares a page";
 }
 
 TEST_F(AtlasToolTest, NamesEveryBrokenDrawingWithItsLine) {
