@@ -14,18 +14,21 @@
 namespace {
 
 constexpr float LARGEST_SIDE = 8000;
-constexpr float COARSEST_PIXELS_PER_UNIT = 45;
+/// What a screen 1080 pixels high shows of a unit, the camera showing 24 units from top to bottom.
+constexpr float SCREEN_PIXELS_PER_UNIT = 45;
 constexpr int LARGEST_REFINED_SIDE = 4096;
 
-/// Scenery is drawn with few pixels to the unit. It is converted at twice its size, to stay sharp on large screens.
+/// Scenery is drawn with few pixels to the unit. It is converted at the density of the screen, which keeps it as
+/// sharp as the screen can show, and no larger: it is the biggest art that a room keeps on the device.
 void Refine(SpriteEntry& entry) {
-    if (entry.pixelsPerUnit >= COARSEST_PIXELS_PER_UNIT) return;
-    if (2 * std::max(entry.width, entry.height) > LARGEST_REFINED_SIDE) return;
-    entry.width *= 2;
-    entry.height *= 2;
-    entry.pixelsPerUnit *= 2;
-    for (float& pixels : entry.pivot) pixels *= 2;
-    for (float& pixels : entry.borders) pixels *= 2;
+    if (entry.pixelsPerUnit >= SCREEN_PIXELS_PER_UNIT) return;
+    const float scale = SCREEN_PIXELS_PER_UNIT / entry.pixelsPerUnit;
+    if (scale * static_cast<float>(std::max(entry.width, entry.height)) > LARGEST_REFINED_SIDE) return;
+    entry.width = static_cast<int>(std::lround(static_cast<float>(entry.width) * scale));
+    entry.height = static_cast<int>(std::lround(static_cast<float>(entry.height) * scale));
+    entry.pixelsPerUnit = SCREEN_PIXELS_PER_UNIT;
+    for (float& pixels : entry.pivot) pixels *= scale;
+    for (float& pixels : entry.borders) pixels *= scale;
 }
 
 /// A tag of the drawing with the bytes that it spans.

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* FORMAT_VERSION = "2";  // raise it when packing changes, or the cache serves the old pages
+constexpr const char* FORMAT_VERSION = "4";  // raise it when packing changes, or the cache serves the old pages
 constexpr int PAGE_SIDE = 2048;
 constexpr int LARGEST_ATLAS_SIDE = 1024;
 constexpr int SMALLEST_COPY_SIDE = 8;
@@ -96,8 +96,10 @@ void WritePage(std::vector<Block>& blocks, std::span<const stbrp_rect> places, c
 
 }  // namespace
 
-std::string Sheet::NameFor(const SpriteEntry& drawing) {
-    std::string name = IsBig(drawing) ? drawing.name : drawing.name.substr(0, drawing.name.find('/'));
+std::string Sheet::NameFor(const std::vector<Picture>& drawing) {
+    const SpriteEntry& whole = drawing.front().entry;
+    const bool isFigure = drawing.size() > 1;
+    std::string name = IsBig(whole) || isFigure ? whole.name : whole.name.substr(0, whole.name.find('/'));
     std::ranges::replace(name, '/', '.');
     return name;
 }

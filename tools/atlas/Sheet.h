@@ -8,11 +8,12 @@
 
 class Cache;
 
-/// Pictures that are packed together: those of one top folder, or a single drawing that is too big for an atlas.
+/// Pictures that are packed together: those of one top folder, a single drawing that is too big for an atlas, or a
+/// figure with its parts. A scene shows few figures of a folder, and each then brings only its own page to the device.
 class Sheet {
 public:
-    /// The name of the sheet on which a drawing and its parts belong.
-    static std::string NameFor(const SpriteEntry& drawing);
+    /// The name of the sheet on which a drawing, given whole and then its parts, belongs.
+    static std::string NameFor(const std::vector<Picture>& drawing);
 
     explicit Sheet(std::string name) : _name(std::move(name)) {}
 

@@ -62,7 +62,7 @@ bool ReadSheets(const fs::path& artFolder, std::vector<Sheet>& sheets) {
 
     std::map<std::string, Sheet> sheetsByName;
     for (auto& [file, pictures] : drawings) {
-        const std::string name = Sheet::NameFor(pictures.front().entry);
+        const std::string name = Sheet::NameFor(pictures);
         for (Picture& picture : pictures) sheetsByName.try_emplace(name, name).first->second.Add(std::move(picture));
     }
     for (auto& [name, sheet] : sheetsByName) sheets.push_back(std::move(sheet));

@@ -1,5 +1,7 @@
 #include "platform/render/GraphicsDevice.h"
 
+#include <malloc.h>
+
 #include <optional>
 #include <string>
 
@@ -11,6 +13,8 @@ namespace {
 constexpr const char* WINDOW_TITLE = "Nubbin";
 constexpr int SMALLEST_WINDOW_WIDTH = 480;
 constexpr int SMALLEST_WINDOW_HEIGHT = 270;
+/// Blocks from this size up are mapped on their own, and go back to the system as soon as they are freed.
+constexpr int SMALLEST_MAPPED_BLOCK = 1 << 20;
 
 std::optional<GraphicsDevice> device;
 
@@ -27,6 +31,12 @@ std::string DriversWorthTrying() {
     }
     return names;
 }
+
+/// Pictures pass through the heap in blocks of many megabytes: decoded, and again in a driver that keeps textures in
+/// main memory. Left to itself, the C library raises its mapping threshold to the size of the first such block that
+/// is freed, and from then on keeps the blocks in its heap, whose freed room it can seldom give back: a page that left
+/// the device would go on filling the process.
+void GiveBackBigBlocksAtOnce() { mallopt(M_MMAP_THRESHOLD, SMALLEST_MAPPED_BLOCK); }
 
 }  // namespace
 
@@ -51,6 +61,7 @@ SDL_BlendMode GraphicsDevice::Blend(SDL_BlendFactor source, SDL_BlendFactor dest
 }
 
 GraphicsDevice::GraphicsDevice(VideoMode mode, int width, int height) : _video(mode) {
+    GiveBackBigBlocksAtOnce();
     _window.reset(SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!_window) Fail("The window cannot be opened");

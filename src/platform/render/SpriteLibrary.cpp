@@ -36,7 +36,7 @@ void SpriteLibrary::Load(const std::filesystem::path& folder) {
         std::shared_ptr<Texture>& page = pages[entry.page];
         if (!page) {
             page = std::make_shared<Texture>(folder / entry.page);
-            if (entry.ownsPage) _bigPictures.push_back(page);
+            _pages.push_back(page);
         }
         const Ref<Sprite> sprite = Content::Make<Sprite>(entry.name, entry, page);
         const size_t separator = entry.name.find(SpriteEntry::PART_SEPARATOR);
@@ -50,5 +50,5 @@ void SpriteLibrary::Load(const std::filesystem::path& folder) {
 
 void SpriteLibrary::ReleaseUnused() {
     if (!std::exchange(_sceneChanged, false)) return;
-    for (const auto& picture : _bigPictures) picture->ReleaseIfUnusedSince(GraphicsDevice::Current()->frame);
+    for (const auto& page : _pages) page->ReleaseIfUnusedSince(GraphicsDevice::Current()->frame);
 }

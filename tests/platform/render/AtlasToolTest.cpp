@@ -1,4 +1,6 @@
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "platform/render/SpriteIndex.h"
 #include "support/GameTest.h"
@@ -48,6 +50,26 @@ TEST_F(AtlasToolTest, TrimsReducesAndFollowsChanges) {
     EXPECT_EQ(Index()[0].content.width, 96);
     EXPECT_TRUE(fs::exists(DataFolder() / "out" / Index()[0].page));
     EXPECT_FALSE(fs::exists(DataFolder() / "out" / before.page));
+}
+
+TEST_F(AtlasToolTest, GivesEachFigureAPageOfItsOwnAndPacksTheRestTogether) {
+    const std::string parts =
+        "<g id='body' data-pivot='0 0'><rect width='40' height='80'/></g>"
+        "<g id='head' data-pivot='0 0' data-parent='body'><rect x='40' width='40' height='80'/></g>";
+    for (const char* name : {"ant", "bee"}) Draw(name, "viewBox='0 0 80 80'", parts);
+    for (const char* name : {"cup", "dot"}) Draw(name, "viewBox='0 0 80 80'", "<rect width='80' height='80'/>");
+    ASSERT_EQ(Pack(), "");
+
+    std::map<std::string, std::set<std::string>> pages;
+    for (const SpriteEntry& entry : Index()) {
+        pages[entry.name.substr(0, entry.name.find(SpriteEntry::PART_SEPARATOR))].insert(entry.page);
+    }
+    ASSERT_EQ(pages.size(), 4U);
+    for (const auto& [drawing, itsPages] : pages) EXPECT_EQ(itsPages.size(), 1U) << drawing;
+    EXPECT_EQ(pages["things/cup"], pages["things/dot"]);
+    const std::set<std::string> all{*pages["things/ant"].begin(), *pages["things/bee"].begin(),
+                                    *pages["things/cup"].begin()};
+    EXPECT_EQ(all.size(), 3U) << "neither figure shares a page";
 }
 
 TEST_F(AtlasToolTest, NamesEveryBrokenDrawingWithItsLine) {

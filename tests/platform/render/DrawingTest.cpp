@@ -244,15 +244,34 @@ TEST_F(DrawingTest, SixHundredSpritesOfOneFolderTakeOneDrawCall) {
     EXPECT_EQ(Screenshot::Take().DrawCalls(), 1);
 }
 
-TEST_F(DrawingTest, BigPicturesLeaveTheDeviceWithTheirScene) {
-    AddContent("scenes: { Bare: { Camera: { components: { Camera: {} } } } }");
+TEST_F(DrawingTest, APageLeavesTheDeviceWhenTheFirstPictureOfANewSceneDoesNotDrawIt) {
+    AddContent(R"(
+        scenes:
+          Bare: { Camera: { components: { Camera: {} } } }
+          Pegs: { Camera: { components: { Camera: {} } }, Peg: { sprite: pegs/regular } })");
     const Ref<Sprite> sky = Show("title/sky")->sprite;
+    const Ref<Sprite> peg = Show("pegs/regular")->sprite;
+    const Ref<Sprite> orb = Content::Get<Sprite>("orbs/bad-penny");
     EXPECT_FALSE(sky->Page().IsOnDevice());
     Screenshot::Take();
     EXPECT_TRUE(sky->Page().IsOnDevice());
+    EXPECT_TRUE(peg->Page().IsOnDevice());
+
+    LoadScene("Pegs");
+    Screenshot::Take();
+    EXPECT_FALSE(sky->Page().IsOnDevice()) << "a picture of its own";
+    EXPECT_TRUE(peg->Page().IsOnDevice()) << "an atlas page that the new scene draws too";
+
+    const auto late = Show("orbs/bad-penny");
+    Screenshot::Take();
+    late->SetEnabled(false);
+    Screenshot::Take();
+    EXPECT_TRUE(orb->Page().IsOnDevice()) << "a page first drawn later in the scene stays with it";
+
     LoadScene("Bare");
     Screenshot::Take();
-    EXPECT_FALSE(sky->Page().IsOnDevice());
+    EXPECT_FALSE(peg->Page().IsOnDevice()) << "an atlas page is released like any other";
+    EXPECT_FALSE(orb->Page().IsOnDevice());
 }
 
 TEST_F(DrawingTest, FeedbackFlashesAndSwellsThePictureAloneThenSettles) {
