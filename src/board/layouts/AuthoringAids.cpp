@@ -41,6 +41,10 @@ REGISTER_TYPE(SpacedPegSpawner);
 
 void SpacedPegSpawner::CreatePegs() {
     Object().DestroyChildren();
+    LayRow();
+}
+
+void SpacedPegSpawner::LayRow() {
     for (int i = 0; i < numPegs; ++i) {
         const Vec3 offset{initialOffset + distanceChange * static_cast<float>(i), 0, 0};
         Instantiate(pegPrefab, {.parent = Object(), .position = Object().Position() + offset});

@@ -2,7 +2,7 @@
 
 #include "board/prediction/Dummiables.h"
 
-// Helpers for laying a board out. None of them has a part in play.
+// Helpers for laying a board out. They work when the content is loaded, and none of them has a part in play.
 
 /// Moves its object to the nearest grid point when the content is loaded.
 class SnapToGrid : public Component {
@@ -29,7 +29,8 @@ private:
 
 namespace Battle::PegBehaviour {
 
-/// Replaces its children with a row of pegs, on request.
+/// Adds a row of pegs when loaded; on request, replaces its children with the row. The board keeps them as laid by
+/// hand.
 class SpacedPegSpawner : public NonDummyPegboardBehaviour {
 public:
     static void Describe(Fields<SpacedPegSpawner>& fields);
@@ -40,9 +41,15 @@ public:
     int numPegs = 12;
     float distanceChange = 1.5f;
     float initialOffset = 0;
+
+private:
+    void OnLoaded() override {
+        if (pegPrefab) LayRow();
+    }
+    void LayRow();
 };
 
-/// Adds spiral arms of pegs, on request.
+/// Adds spiral arms of pegs when loaded, and more on request. The board keeps them as laid by hand.
 class SpiralPegSpawner : public NonDummyPegboardBehaviour {
 public:
     static void Describe(Fields<SpiralPegSpawner>& fields);
@@ -55,6 +62,11 @@ public:
     /// Radians, clockwise, from one peg of an arm to the next.
     float angleChange = 6;
     float distanceChange = 0.4f;
+
+private:
+    void OnLoaded() override {
+        if (pegPrefab) CreatePegs();
+    }
 };
 
 }  // namespace Battle::PegBehaviour

@@ -149,6 +149,17 @@ TEST_F(Bosses, BricksCircleAndOneThatLosesItsSlotCanStillBeBeaten) {
     EXPECT_TRUE(StepUntil(IsOver));
 }
 
+TEST_F(Bosses, OnlyBricksBrokenBeforeTheirFirstTurnIsOverEarnTheQuickWin) {
+    for (const int turns : {1, 0}) {
+        SCOPED_TRACE(turns);
+        Enter("MineBossBrick");
+        if (turns > 0) PlayTurn(1);
+        Battle::Enemies::Enemy::OnAllEnemiesDamaged(8000);
+        ASSERT_TRUE(StepUntil(IsOver));
+        EXPECT_EQ(AchievementManager::IsUnlocked(AchievementId::DEFEAT_ANY_BOSS_FIRST_TURN), turns == 0);
+    }
+}
+
 TEST_F(Bosses, ABrickInTheLastSlotStaysThere) {
     Meet({{"DozeBrick", 6, "FLYING"}});
     EnemyTurns(2);

@@ -1,4 +1,5 @@
 #include "battle/flow/BattleController.h"
+#include "board/layouts/AuthoringAids.h"
 #include "board/layouts/Bezier.h"
 #include "board/layouts/PegGridObscurer.h"
 #include "board/layouts/RandomPegField.h"
@@ -146,6 +147,16 @@ TEST_F(BoardLayoutTest, AWheelStartsAtTheTopAndTurns) {
     EXPECT_THAT(PegPlaces(), testing::ElementsAre(IsNear(0, 1), IsNear(1, 0), IsNear(0, -1), IsNear(-1, 0)));
     StepPhysics(50);
     EXPECT_THAT(PegPlaces()[0], IsNear(-1, 0));
+}
+
+TEST_F(BoardLayoutTest, ASpawnerLaysItsPegsOnceWhenLoadedAndTheBoardKeepsThem) {
+    Lay(R"(Row: { position: [-1, -2], components: { SpacedPegSpawner:
+               { pegPrefab: $RegularPeg, numPegs: 3, distanceChange: 1 } } },
+           Spiral: { position: [0, 2], components: { SpiralPegSpawner:
+               { pegPrefab: $RegularPeg, numArms: 2, numPegsPerArm: 2, angleChange: 0, distanceChange: 1 } } })");
+    EXPECT_THAT(PegPlaces(),
+                testing::UnorderedElementsAre(IsNear(-1, -2), IsNear(0, -2), IsNear(1, -2), IsNear(0, 2.5f),
+                                              IsNear(0, 3.5f), IsNear(0, 1.5f), IsNear(0, 0.5f)));
 }
 
 }  // namespace

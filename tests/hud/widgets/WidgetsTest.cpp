@@ -171,7 +171,7 @@ TEST_F(WidgetsTest, CreditsRollDownAfterAWait) {
 
 TEST_F(WidgetsTest, ALabelSinksWhileItsButtonIsHeld) {
     const auto button = PlaceOnCanvas(R"(Play: { base: Button, components: { ButtonDownUpHandler: {} },
-        children: { Label: { components: { TextReactToButtonPressDepress: {} } } } })");
+        children: { Label: { components: { TextReactToButtonPressDepress: { yAmount: 5 } } } } })");
     Step();
     const auto height = [label = button->FindChild("Label")] { return label->LocalPosition().y; };
     const float rest = height();
