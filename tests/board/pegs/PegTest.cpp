@@ -161,11 +161,25 @@ TEST_F(PegTest, ARailScoresOnceAndGivesWayToRepeatedOrLongContact) {
     EXPECT_THAT(activations, ElementsAre(PegType::REGULAR));
 
     const auto rail = PlaceRail();
-    Throw({0, 0.56f}, {0, 0})->Get<Body>()->gravityScale = 1;
+    const auto resting = Throw({0, 0.56f}, {0, 0});
+    resting->Get<Body>()->gravityScale = 1;
     Advance(0.45f);
     EXPECT_TRUE(rail->hit());
     Advance(0.2f);
     EXPECT_TRUE(rail->IsDisabled());
+    resting->Object().Destroy();
+    rail->Object().Destroy();
+
+    // Resisting, a rail takes a third activation to pop, and bears contact for longer meanwhile.
+    Own(RelicEffect::UNPOPPABLE_PEGS);
+    EXPECT_EQ(StrikesToPop(PlaceRail()), 3 + 5);
+    const auto resisting = PlaceRail();
+    Throw({0, 0.56f}, {0, 0})->Get<Body>()->gravityScale = 1;
+    Advance(0.65f);
+    EXPECT_FALSE(resisting->hit());
+    EXPECT_FALSE(resisting->IsDisabled());
+    Advance(0.5f);
+    EXPECT_TRUE(resisting->IsDisabled());
 }
 
 TEST_F(PegTest, ARailKeepsNoTraceOfAnOldShieldOrSlime) {
