@@ -57,8 +57,8 @@ const ScreenTour VETERAN("main-menu-veteran", [](Studio& studio) {
     PressAndSnap(studio, "EditOrbs", "main-menu-orb-editor");
     Hands pad(studio, Hands::Device::GAMEPAD);
     pad.PickUpDevice();
+    pad.Tap("CatalogPanelTabLeft");
     pad.Tap("UIVertical", -1);
-    pad.Tap("UIHorizontal", -1);
     studio.Advance(1);
     studio.Snap("main-menu-orb-editor-pad");
     PressAndSnap(studio, "Cancel", "");

@@ -38,6 +38,9 @@ const ScreenTour SHOP("room-shop", [](Studio& studio) {
     pad.Tap("UIHorizontal");
     studio.Advance(1);
     studio.Snap("room-shop-pad");
+    pad.Tap("UIVertical", -1);
+    studio.Advance(1);
+    studio.Snap("room-shop-pad-relics");
     const auto card = Scenes::FindNamed("Counter")->FindChild("Orbs")->Child(1);
     VirtualInput::MoveMouse(Interface::PressPoint(*card).value());
     studio.Advance(1);
