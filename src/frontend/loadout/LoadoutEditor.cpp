@@ -3,6 +3,7 @@
 #include "frontend/input/Selection.h"
 #include "frontend/loadout/LoadoutIcon.h"
 #include "hud/tooltips/TooltipManager.h"
+#include "hud/widgets/ArrowSelection.h"
 #include "hud/widgets/ImageCarousel.h"
 #include "platform/text/Strings.h"
 
@@ -30,6 +31,7 @@ void LoadoutEditor::Clear() {
 
 Ref<LoadoutIcon> LoadoutEditor::MakeCatalogIcon() {
     const auto icon = Instantiate(_catalogIconPrefab, {.parent = _catalogContainer});
+    ArrowSelection::ShareEventSystem(icon->Object());
     _categoryIcons.emplace_back(icon->Object());
     return icon;
 }
@@ -45,6 +47,7 @@ void LoadoutEditor::FinishCatalog() {
 
 Ref<SceneObject> LoadoutEditor::AddEntry() {
     const auto entry = Instantiate(_entryPrefab, {.parent = _listContainer});
+    ArrowSelection::ShareEventSystem(*entry);
     _listCarousel->AddElement(entry);
     return entry;
 }

@@ -10,6 +10,12 @@ void ArrowSelection::Describe(Fields<ArrowSelection>& fields) {
 REGISTER_TYPE(ArrowSelection);
 REGISTER_TYPE(InputEventFinder);
 
+void ArrowSelection::ShareEventSystem(const SceneObject& root) {
+    for (const auto& arrow : root.GetAllInChildren<ArrowSelection>(Search::INCLUDE_INACTIVE)) {
+        arrow->inputEventSystem = EventSystem::Current();
+    }
+}
+
 void ArrowSelection::OnActivated() {
     if (!_image) _image = Get<Image>();
     _image->SetEnabled(false);
@@ -17,13 +23,10 @@ void ArrowSelection::OnActivated() {
 
 void ArrowSelection::OnUpdate() {
     if (!inputEventSystem) inputEventSystem = EventSystem::Current();
-    if (!inputEventSystem || UI::ControllerInputManager::IsPointerBased()) return;
+    if (!inputEventSystem) return;
     const Ref<SceneObject> watched = overrideParent ? overrideParent : Object().Parent();
-    _image->SetEnabled(inputEventSystem->Selected() == watched);
+    // A mouse or a finger points for itself: the arrow would only mark where the pad left off.
+    _image->SetEnabled(!UI::ControllerInputManager::IsPointerBased() && inputEventSystem->Selected() == watched);
 }
 
-void InputEventFinder::OnCreated() {
-    for (const auto& arrow : Object().GetAllInChildren<ArrowSelection>(Search::INCLUDE_INACTIVE)) {
-        arrow->inputEventSystem = EventSystem::Current();
-    }
-}
+void InputEventFinder::OnCreated() { ArrowSelection::ShareEventSystem(Object()); }

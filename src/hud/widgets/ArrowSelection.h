@@ -10,6 +10,9 @@ class ArrowSelection : public Component {
 public:
     static void Describe(Fields<ArrowSelection>& fields);
 
+    /// Hands the scene's event system to every arrow below `root`, shown or not.
+    static void ShareEventSystem(const SceneObject& root);
+
     /// Watched in place of the parent.
     Ref<SceneObject> overrideParent;
     /// The scene's, unless another is handed over.

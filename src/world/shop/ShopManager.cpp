@@ -5,6 +5,7 @@
 #include "frontend/input/Selection.h"
 #include "hud/inventory/InventoryViewController.h"
 #include "hud/pause/PauseMenu.h"
+#include "hud/widgets/ArrowSelection.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -107,6 +108,7 @@ void ShopManager::CreateRandomRelicOffer() {
 
 Ref<ShopItem> ShopManager::MakeCard(Ref<SceneObject> row, std::shared_ptr<const IPurchasableItem> offer) {
     const auto card = Instantiate(shopItemPrefab, {.parent = row});
+    ArrowSelection::ShareEventSystem(card->Object());
     card->Initialize(std::move(offer), this);
     return card;
 }

@@ -1,9 +1,11 @@
 #include "battle/attacks/Attack.h"
+#include "frontend/input/Selection.h"
 #include "hud/inventory/InventoryViewController.h"
 #include "hud/relics/RelicIcon.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "playtest/players/Hands.h"
 #include "run/data/FloatVariable.h"
 #include "run/data/StaticGameData.h"
@@ -23,8 +25,8 @@ namespace {
 
 class RewardScreenTest : public BattleTest {
 protected:
-    void Win(BattleSetup setup, int gold) {
-        setup.orbs = {"Stone1", "Dagger1"};
+    void Win(BattleSetup setup, int gold, std::vector<std::string> deck = {"Stone1", "Dagger1"}) {
+        setup.orbs = std::move(deck);
         Start(setup);
         const auto relics = Content::Get<Relics::RelicManager>("RelicManager");
         relics->PopulateRelicPools(Nubbin::ClassSystem::Class::Nubbin);
@@ -107,6 +109,27 @@ TEST_F(RewardScreenTest, TheDeckViewCoversItAndHandsItBackUnchanged) {
     Press(Part("Content")->Child(1));
     Press({"ConfirmButton"});
     EXPECT_EQ(Purse()->GoldAmount(), 75);
+}
+
+TEST_F(RewardScreenTest, APadWalkingALongDeckKeepsItsPickInView) {
+    device = Hands::Device::GAMEPAD;
+    Win({}, 100, std::vector<std::string>(40, "Stone1"));
+    Press({"Upgrade"});
+    Hands pad(*this, device);
+    const Bounds view = RectTransform::Of(*Part("Deck")).WorldArea();
+    const auto inView = [&] {
+        const Bounds cell = RectTransform::Of(*Selection::Current()).WorldArea();
+        return view.Contains(cell.min) && view.Contains(cell.max);
+    };
+    const auto& cells = Part("Content")->Children();
+    for (const auto& [direction, last] : {std::pair{-1.0f, cells.size() - 5}, {1.0f, std::size_t{0}}}) {
+        for (int row = 0; row < 7; ++row) {
+            pad.Tap("UIVertical", direction);
+            Advance(0.5f);
+            EXPECT_TRUE(inView()) << Selection::Current()->Path();
+        }
+        EXPECT_EQ(Selection::Current(), cells[last]);
+    }
 }
 
 TEST_F(RewardScreenTest, NothingIsSoldOnCreditOrHealedTwice) {

@@ -1,5 +1,6 @@
 #include "board/pegs/PegTraits.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Image.h"
 #include "support/RoomTest.h"
 #include "world/shop/RemoveOrbButton.h"
 #include "world/shop/ShopItem.h"
@@ -91,6 +92,20 @@ TEST_F(ShopTest, OnlyTheOpenCardIsBoughtAndOnlyByItsOwnButton) {
     Press("ConfirmButton");
     EXPECT_EQ(Gold(), 500 - CostOf(OrbCard(1)));
     EXPECT_TRUE(OrbCard(0)->Get<ShopItem>()->IsOnSale());
+}
+
+TEST_F(ShopTest, AnArrowPointsAtThePadsCardAndLeavesWithTheMouse) {
+    Enter(SHOP, {.gold = 100});
+    const auto arrowShown = [](int card) { return OrbCard(card)->FindChild("Arrow")->Get<Image>()->IsEnabled(); };
+    Hands pad(*this, Hands::Device::GAMEPAD);
+    pad.PickUpDevice();
+    pad.Tap("UIHorizontal");
+    Advance(0.5f);
+    EXPECT_FALSE(arrowShown(0));
+    EXPECT_TRUE(arrowShown(1));
+    Hands(*this, Hands::Device::MOUSE).PickUpDevice();
+    Advance(0.5f);
+    EXPECT_FALSE(arrowShown(1));
 }
 
 TEST_F(ShopTest, AClosedShopRefuses) {

@@ -55,6 +55,12 @@ const ScreenTour VETERAN("main-menu-veteran", [](Studio& studio) {
     }
     PressAndSnap(studio, "OpenLoadout", "main-menu-loadout");
     PressAndSnap(studio, "EditOrbs", "main-menu-orb-editor");
+    Hands pad(studio, Hands::Device::GAMEPAD);
+    pad.PickUpDevice();
+    pad.Tap("CatalogPanelTabLeft");
+    pad.Tap("UIVertical", -1);
+    studio.Advance(1);
+    studio.Snap("main-menu-orb-editor-pad");
     PressAndSnap(studio, "Cancel", "");
     PressAndSnap(studio, "EditRelics", "");
     PressAndSnap(studio, "CatalogIcon(Clone)", "main-menu-relic-editor");

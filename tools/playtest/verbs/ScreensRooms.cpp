@@ -33,6 +33,14 @@ const ScreenTour TREASURE("room-treasure", [](Studio& studio) {
 const ScreenTour SHOP("room-shop", [](Studio& studio) {
     RoomRig rig(studio);
     rig.Enter("TravellingShop", {.gold = 70, .act = "Castle"});
+    Hands pad(studio, Hands::Device::GAMEPAD);
+    pad.PickUpDevice();
+    pad.Tap("UIHorizontal");
+    studio.Advance(1);
+    studio.Snap("room-shop-pad");
+    pad.Tap("UIVertical", -1);
+    studio.Advance(1);
+    studio.Snap("room-shop-pad-relics");
     const auto card = Scenes::FindNamed("Counter")->FindChild("Orbs")->Child(1);
     VirtualInput::MoveMouse(Interface::PressPoint(*card).value());
     studio.Advance(1);
