@@ -14,7 +14,7 @@
 #include "run/deck/DeckManager.h"
 #include "run/ladder/DedoruzurManager.h"
 #include "run/relics/RelicManager.h"
-#include "world/map/MapNode.h"
+#include "support/MapRig.h"
 #include "world/rewards/BattleUpgradeCanvas.h"
 
 namespace {
@@ -132,18 +132,7 @@ void BattleRig::Discard() {
 
 void BattleRig::WinAndWalkToFork(int rooms) {
     constexpr std::array ROOM_TYPES{"BATTLE", "TREASURE", "STORE"};
-    std::string names, children;
-    for (int room = 0; room < rooms; ++room) {
-        names += fmt::format("Room{}, ", room);
-        children += fmt::format("Room{}: {{ base: Room, components: {{ MapNode: {{ RoomType: {} }} }} }}, ", room,
-                                ROOM_TYPES.at(room));
-    }
-    const auto fork = _game.Place(fmt::format(
-        "Fork: {{ position: [0, -100], components: {{ MapNode: {{ _childNodes: [{}] }} }}, children: {{ {} }} }}",
-        names, children));
-    StaticGameData::currentNode = fork->Get<Worldmap::MapNode>();
-    for (const auto& room : StaticGameData::currentNode->ChildNodes()) room->GenerateIcon();
-
+    MapRig::PlaceFork(_game, std::span(ROOM_TYPES).first(rooms));
     Controller()->TriggerVictory();
     Scenes::Find<NubbinUI::PostBattle::BattleUpgradeCanvas>()->Object().SetActive(false);
     NubbinUI::PostBattle::BattleUpgradeCanvas::OnBattleUpgradeOver();

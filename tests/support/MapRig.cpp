@@ -93,3 +93,18 @@ std::vector<std::string> MapRig::Survey() {
     }
     return lines;
 }
+
+Ref<SceneObject> MapRig::PlaceFork(Harness& game, std::span<const char* const> roomTypes) {
+    std::string names, children;
+    for (size_t room = 0; room < roomTypes.size(); ++room) {
+        names += fmt::format("Room{}, ", room);
+        children += fmt::format("Room{}: {{ base: Room, components: {{ MapNode: {{ RoomType: {} }} }} }}, ", room,
+                                roomTypes[room]);
+    }
+    const auto fork = game.Place(fmt::format(
+        "Fork: {{ position: [0, -100], components: {{ MapNode: {{ _childNodes: [{}] }} }}, children: {{ {} }} }}",
+        names, children));
+    StaticGameData::currentNode = fork->Get<Worldmap::MapNode>();
+    for (const auto& room : StaticGameData::currentNode->ChildNodes()) room->GenerateIcon();
+    return fork;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "support/Harness.h"
 #include "world/map/MapController.h"
 #include "world/map/MapNode.h"
@@ -24,6 +26,8 @@ public:
     static Ref<Worldmap::MapNode> NodeNamed(std::string_view name);
     /// The node's kind, state and contents, for every node of the map.
     static std::vector<std::string> Survey();
+    /// A stand-alone node above the stage that leads on to rooms of those kinds, made the run's current node.
+    static Ref<SceneObject> PlaceFork(Harness& game, std::span<const char* const> roomTypes);
 
 private:
     void SetUpClass();
