@@ -75,7 +75,7 @@ const Font* Font::Open(const std::filesystem::path& file) {
     if (auto found = opened.find(file); found != opened.end()) return &found->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
 
-    auto face = std::make_unique<Face>(OpenHandle(file), OpenHandle(file));
+    auto face = std::make_unique<Face>(Face{OpenHandle(file), OpenHandle(file)});
     if (!face->measuring || !face->drawing) return nullptr;
     int capTop = 0;
     TTF_GlyphMetrics32(face->measuring.get(), U'H', nullptr, nullptr, nullptr, &capTop, nullptr);
