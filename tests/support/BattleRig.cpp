@@ -11,7 +11,6 @@
 #include "run/data/FloatVariable.h"
 #include "run/data/MapDataBattle.h"
 #include "run/data/StaticGameData.h"
-#include "run/deck/DeckManager.h"
 #include "run/ladder/DedoruzurManager.h"
 #include "run/relics/RelicManager.h"
 #include "support/MapRig.h"
@@ -91,11 +90,7 @@ void BattleRig::SetUpRun(const BattleSetup& setup) {
     Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager")->currentDedoruzurLevel = setup.ladderLevel;
     Content::Get<FloatVariable>("PlayerMaxHealth")->Reset();
 
-    std::vector<Ref<SceneObject>> orbs;
-    for (const auto& orb : setup.orbs) orbs.push_back(Content::GetTemplate(orb));
-    const auto deck = Content::Get<DeckManager>("DeckManager");
-    deck->SetupClassOrbPools(deck->SelectedClass());
-    deck->InstantiateDeck(orbs);
+    MapRig::DealDeck(setup.orbs);
 
     const auto relics = Content::Get<Relics::RelicManager>("RelicManager");
     relics->Reset();

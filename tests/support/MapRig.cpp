@@ -108,3 +108,12 @@ Ref<SceneObject> MapRig::PlaceFork(Harness& game, std::span<const char* const> r
     for (const auto& room : StaticGameData::currentNode->ChildNodes()) room->GenerateIcon();
     return fork;
 }
+
+Ref<DeckManager> MapRig::DealDeck(const std::vector<std::string>& orbs) {
+    std::vector<Ref<SceneObject>> templates;
+    for (const auto& orb : orbs) templates.push_back(Content::GetTemplate(orb));
+    const auto deck = Content::Get<DeckManager>("DeckManager");
+    deck->SetupClassOrbPools(deck->SelectedClass());
+    deck->InstantiateDeck(templates);
+    return deck;
+}

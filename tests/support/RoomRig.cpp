@@ -57,11 +57,7 @@ void RoomRig::Enter(std::string_view name, const RoomSetup& setup) {
 }
 
 void RoomRig::SetUpRun(const RoomSetup& setup) {
-    std::vector<Ref<SceneObject>> orbs;
-    for (const auto& orb : setup.orbs) orbs.push_back(Content::GetTemplate(orb));
-    const auto deck = Content::Get<DeckManager>("DeckManager");
-    deck->SetupClassOrbPools(deck->SelectedClass());
-    deck->InstantiateDeck(orbs);
+    const auto deck = MapRig::DealDeck(setup.orbs);
 
     const auto relics = Content::Get<Relics::RelicManager>("RelicManager");
     relics->Reset();
