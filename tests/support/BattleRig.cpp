@@ -11,10 +11,9 @@
 #include "run/data/FloatVariable.h"
 #include "run/data/MapDataBattle.h"
 #include "run/data/StaticGameData.h"
-#include "run/deck/DeckManager.h"
 #include "run/ladder/DedoruzurManager.h"
 #include "run/relics/RelicManager.h"
-#include "world/map/MapNode.h"
+#include "support/MapRig.h"
 #include "world/rewards/BattleUpgradeCanvas.h"
 
 namespace {
@@ -91,11 +90,7 @@ void BattleRig::SetUpRun(const BattleSetup& setup) {
     Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager")->currentDedoruzurLevel = setup.ladderLevel;
     Content::Get<FloatVariable>("PlayerMaxHealth")->Reset();
 
-    std::vector<Ref<SceneObject>> orbs;
-    for (const auto& orb : setup.orbs) orbs.push_back(Content::GetTemplate(orb));
-    const auto deck = Content::Get<DeckManager>("DeckManager");
-    deck->SetupClassOrbPools(deck->SelectedClass());
-    deck->InstantiateDeck(orbs);
+    MapRig::DealDeck(setup.orbs);
 
     const auto relics = Content::Get<Relics::RelicManager>("RelicManager");
     relics->Reset();
@@ -132,18 +127,7 @@ void BattleRig::Discard() {
 
 void BattleRig::WinAndWalkToFork(int rooms) {
     constexpr std::array ROOM_TYPES{"BATTLE", "TREASURE", "STORE"};
-    std::string names, children;
-    for (int room = 0; room < rooms; ++room) {
-        names += fmt::format("Room{}, ", room);
-        children += fmt::format("Room{}: {{ base: Room, components: {{ MapNode: {{ RoomType: {} }} }} }}, ", room,
-                                ROOM_TYPES.at(room));
-    }
-    const auto fork = _game.Place(fmt::format(
-        "Fork: {{ position: [0, -100], components: {{ MapNode: {{ _childNodes: [{}] }} }}, children: {{ {} }} }}",
-        names, children));
-    StaticGameData::currentNode = fork->Get<Worldmap::MapNode>();
-    for (const auto& room : StaticGameData::currentNode->ChildNodes()) room->GenerateIcon();
-
+    MapRig::PlaceFork(_game, std::span(ROOM_TYPES).first(rooms));
     Controller()->TriggerVictory();
     Scenes::Find<NubbinUI::PostBattle::BattleUpgradeCanvas>()->Object().SetActive(false);
     NubbinUI::PostBattle::BattleUpgradeCanvas::OnBattleUpgradeOver();

@@ -93,3 +93,27 @@ std::vector<std::string> MapRig::Survey() {
     }
     return lines;
 }
+
+Ref<SceneObject> MapRig::PlaceFork(Harness& game, std::span<const char* const> roomTypes) {
+    std::string names, children;
+    for (size_t room = 0; room < roomTypes.size(); ++room) {
+        names += fmt::format("Room{}, ", room);
+        children += fmt::format("Room{}: {{ base: Room, components: {{ MapNode: {{ RoomType: {} }} }} }}, ", room,
+                                roomTypes[room]);
+    }
+    const auto fork = game.Place(fmt::format(
+        "Fork: {{ position: [0, -100], components: {{ MapNode: {{ _childNodes: [{}] }} }}, children: {{ {} }} }}",
+        names, children));
+    StaticGameData::currentNode = fork->Get<Worldmap::MapNode>();
+    for (const auto& room : StaticGameData::currentNode->ChildNodes()) room->GenerateIcon();
+    return fork;
+}
+
+Ref<DeckManager> MapRig::DealDeck(const std::vector<std::string>& orbs) {
+    std::vector<Ref<SceneObject>> templates;
+    for (const auto& orb : orbs) templates.push_back(Content::GetTemplate(orb));
+    const auto deck = Content::Get<DeckManager>("DeckManager");
+    deck->SetupClassOrbPools(deck->SelectedClass());
+    deck->InstantiateDeck(templates);
+    return deck;
+}

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <span>
+
 #include "support/Harness.h"
 #include "world/map/MapController.h"
 #include "world/map/MapNode.h"
+
+class DeckManager;
 
 /// Travels the real maps without playing their rooms: each room is a bare scene, and is left by decree.
 class MapRig {
@@ -24,6 +28,10 @@ public:
     static Ref<Worldmap::MapNode> NodeNamed(std::string_view name);
     /// The node's kind, state and contents, for every node of the map.
     static std::vector<std::string> Survey();
+    /// A stand-alone node above the stage that leads on to rooms of those kinds, made the run's current node.
+    static Ref<SceneObject> PlaceFork(Harness& game, std::span<const char* const> roomTypes);
+    /// Gives the run a deck of those templates, for the class that it has.
+    static Ref<DeckManager> DealDeck(const std::vector<std::string>& orbs);
 
 private:
     void SetUpClass();

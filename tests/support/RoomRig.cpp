@@ -11,8 +11,8 @@
 #include "run/deck/DeckManager.h"
 #include "run/gold/CurrencyManager.h"
 #include "run/relics/RelicManager.h"
+#include "support/MapRig.h"
 #include "support/RunInterface.h"
-#include "world/map/MapNode.h"
 
 namespace {
 
@@ -57,11 +57,7 @@ void RoomRig::Enter(std::string_view name, const RoomSetup& setup) {
 }
 
 void RoomRig::SetUpRun(const RoomSetup& setup) {
-    std::vector<Ref<SceneObject>> orbs;
-    for (const auto& orb : setup.orbs) orbs.push_back(Content::GetTemplate(orb));
-    const auto deck = Content::Get<DeckManager>("DeckManager");
-    deck->SetupClassOrbPools(deck->SelectedClass());
-    deck->InstantiateDeck(orbs);
+    const auto deck = MapRig::DealDeck(setup.orbs);
 
     const auto relics = Content::Get<Relics::RelicManager>("RelicManager");
     relics->Reset();
@@ -80,18 +76,7 @@ void RoomRig::SetUpRun(const RoomSetup& setup) {
 
 void RoomRig::PlaceNode(int branches) {
     constexpr std::array ROOM_TYPES{"BATTLE", "STORE", "TREASURE"};
-    std::string names, children;
-    for (int i = 0; i < branches; ++i) {
-        names += fmt::format("Branch{}, ", i);
-        children += fmt::format("Branch{}: {{ base: Room, components: {{ MapNode: {{ RoomType: {} }} }} }}, ", i,
-                                ROOM_TYPES.at(i));
-    }
-    const auto node = _game.Place(fmt::format(
-        "Node: {{ position: [0, -100], components: {{ MapNode: {{ _childNodes: [{}] }} }}, children: {{ {} }} }}",
-        names, children));
-    node->KeepAcrossScenes();
-    StaticGameData::currentNode = node->Get<Worldmap::MapNode>();
-    for (const auto& branch : StaticGameData::currentNode->ChildNodes()) branch->GenerateIcon();
+    MapRig::PlaceFork(_game, std::span(ROOM_TYPES).first(branches))->KeepAcrossScenes();
 }
 
 Ref<PachinkoBall> RoomRig::AimingOrb() {

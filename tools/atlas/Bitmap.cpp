@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -24,13 +25,15 @@ float Overlap(int pixel, float from, float to) { return std::min(pixel + 1.f, to
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height) : _width(width), _height(height), _pixels(width * height) {}
+Bitmap::Bitmap(int width, int height)
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height) {}
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
     png_image png = NewPng();
     Check(png_image_begin_read_from_file(&png, file.c_str()), png, file);
     png.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(png.width, png.height);
+    // libpng refuses a side of more than a million pixels.
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
     Check(png_image_finish_read(&png, nullptr, bitmap._pixels.data(), 0, nullptr), png, file);
     for (Pixel& pixel : bitmap._pixels) {
         for (int channel = 0; channel < ALPHA; ++channel) pixel[channel] = (pixel[channel] * pixel[ALPHA] + 127) / 255;
@@ -84,7 +87,8 @@ Bitmap Bitmap::Halved() const {
             }
         }
         Pixel pixel;
-        std::ranges::transform(sum, pixel.begin(), [](float value) { return static_cast<std::uint8_t>(value + 0.5f); });
+        std::ranges::transform(sum, pixel.begin(),
+                               [](float value) { return static_cast<std::uint8_t>(std::lround(value)); });
         return pixel;
     };
     for (int y = 0; y < half._height; ++y) {

@@ -12,7 +12,7 @@ namespace {
 Ref<PegSpawnPosition> PickFreeMarker() {
     auto markers = Scenes::FindAll<PegSpawnPosition>();
     if (markers.empty()) return nullptr;
-    std::ranges::rotate(markers, markers.begin() + Random::Range(0, static_cast<int>(markers.size())));
+    std::rotate(markers.begin(), markers.begin() + Random::Range(0, static_cast<int>(markers.size())), markers.end());
     const auto free =
         std::ranges::find_if(markers, [](Ref<PegSpawnPosition> marker) { return !marker->GetInChildren<Bomb>(); });
     return free == markers.end() ? nullptr : *free;

@@ -92,8 +92,8 @@ bool RelicUI::CanBrowse() const {
 
 void RelicUI::StartBrowsing() {
     const auto& shown = _imageCarousel->Elements();
-    const auto first = static_cast<std::size_t>(_imageCarousel->currentPage * _imageCarousel->objectsPerPage);
-    if (first >= shown.size() || !shown[first]) return;
+    const int first = _imageCarousel->currentPage * _imageCarousel->objectsPerPage;
+    if (first < 0 || first >= std::ssize(shown) || !shown[first]) return;
 
     _previouslySelected = Selection::Current();
     _previouslyRemembered = Selection::Last();

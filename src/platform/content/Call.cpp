@@ -36,8 +36,9 @@ Call::Call(Entity& target, const Node& method, const Node& arguments, const Load
     auto candidates = CandidatesOn(target, method.Text());
     if (candidates.empty()) method.Fail(fmt::format("{} declares no method \"{}\"", target.Path(), method.Text()));
     // Without arguments, an overload that needs none goes before one that would take the event's.
-    std::ranges::stable_partition(
-        candidates, [&](const Candidate& each) { return each.method->parameters.size() == arguments.Items().size(); });
+    std::stable_partition(candidates.begin(), candidates.end(), [&](const Candidate& each) {
+        return each.method->parameters.size() == arguments.Items().size();
+    });
 
     std::string problem =
         fmt::format("{}: \"{}\" does not take {} arguments", method.Where(), method.Text(), arguments.Items().size());

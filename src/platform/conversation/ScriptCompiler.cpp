@@ -122,8 +122,10 @@ void ScriptCompiler::AddRandom(const Node& branches) {
 }
 
 void ScriptCompiler::AddHook(const Node& method, const Node& arguments) {
-    const auto owner = std::ranges::find_if(
-        _hookAssets, [&](const Ref<Asset>& asset) { return Declares(Types::Find(typeid(*asset.Get())), method); });
+    const auto owner = std::ranges::find_if(_hookAssets, [&](const Ref<Asset>& asset) {
+        const Asset& held = *asset;
+        return Declares(Types::Find(typeid(held)), method);
+    });
     if (owner != _hookAssets.end()) {
         CheckCall(**owner, method, arguments);
         Add(Conversation::Hook{*owner, method, arguments});

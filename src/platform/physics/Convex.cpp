@@ -34,7 +34,8 @@ std::array<Vec2, 3> CornerAt(const std::vector<Vec2>& outline, size_t i) {
 
 /// A corner of a counter-clockwise outline can be cut off when it points outwards and holds no other point.
 bool CanCutOff(const std::vector<Vec2>& outline, size_t i) {
-    const auto [a, b, c] = CornerAt(outline, i);
+    const auto corner = CornerAt(outline, i);
+    const Vec2 a = corner[0], b = corner[1], c = corner[2];
     const auto isInside = [&](Vec2 p) {
         return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
     };

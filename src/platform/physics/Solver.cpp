@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int VELOCITY_ITERATIONS = 8;
-constexpr int POSITION_ITERATIONS = 3;
-
 b2Vec2 ToSolver(Vec2 vector) { return {vector.x, vector.y}; }
 Vec2 FromSolver(b2Vec2 vector) { return {vector.x, vector.y}; }
 

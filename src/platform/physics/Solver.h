@@ -13,6 +13,9 @@ class Touches;
 /// history.
 class Solver final : private b2ContactFilter, private b2ContactListener {
 public:
+    static constexpr int VELOCITY_ITERATIONS = 8;
+    static constexpr int POSITION_ITERATIONS = 3;
+
     explicit Solver(Touches& touches);
 
     /// `obstacles` are in the order of `Footprint::ComesFirst`. Forces are given by `Push` beforehand.

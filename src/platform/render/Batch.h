@@ -51,4 +51,4 @@ private:
     int _drawCalls = 0;
 };
 
-inline Uint8 ToByte(float channel) { return static_cast<Uint8>(Math::Clamp01(channel) * 255 + 0.5f); }
+inline Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Math::Clamp01(channel) * 255)); }

@@ -32,7 +32,8 @@ Color Screenshot::At(Vec2 position) const {
     const int column = Math::FloorToInt(position.x);
     const int rowFromBottom = Math::FloorToInt(position.y);
     if (column < 0 || column >= _width || rowFromBottom < 0 || rowFromBottom >= _height) return Color::CLEAR;
-    const std::uint8_t* pixel = &_pixels[((_height - 1 - rowFromBottom) * _width + column) * BYTES_PER_PIXEL];
+    const std::uint8_t* pixel =
+        &_pixels[(static_cast<std::size_t>(_height - 1 - rowFromBottom) * _width + column) * BYTES_PER_PIXEL];
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 

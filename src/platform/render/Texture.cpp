@@ -38,7 +38,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     }
     for (int row = 0; row < height; ++row) {
         std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes),
-                          _pixels.begin() + ((y + row) * _width + x) * BYTES_PER_PIXEL);
+                          _pixels.begin() + (static_cast<std::ptrdiff_t>(y + row) * _width + x) * BYTES_PER_PIXEL);
     }
     _firstChangedRow = std::min(_firstChangedRow, y);
     _endOfChangedRows = std::max(_endOfChangedRows, y + height);
@@ -87,7 +87,7 @@ void Texture::SendChangedRows() const {
     if (_firstChangedRow >= _endOfChangedRows) return;
     const SDL_Rect rows{0, _firstChangedRow, _width, _endOfChangedRows - _firstChangedRow};
     const int pitch = _width * BYTES_PER_PIXEL;
-    SDL_UpdateTexture(upload->handle, &rows, &_pixels[_firstChangedRow * pitch], pitch);
+    SDL_UpdateTexture(upload->handle, &rows, &_pixels[static_cast<std::size_t>(_firstChangedRow) * pitch], pitch);
     _firstChangedRow = _height;
     _endOfChangedRows = 0;
 }

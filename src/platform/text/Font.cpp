@@ -36,7 +36,8 @@ int WidthBetweenBars(TTF_Font* font, std::initializer_list<char32_t> codes) {
 /// Cuts the inked part out of a rendered surface in which the pen stands at (penX, penY).
 GlyphImage CropToInk(const SDL_Surface& surface, int penX, int penY) {
     const auto alphaAt = [&](int x, int y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> surface.format->Ashift);
     };
     int left = surface.w, right = 0, top = surface.h, bottom = 0;
@@ -74,7 +75,7 @@ const Font* Font::Open(const std::filesystem::path& file) {
     if (auto found = opened.find(file); found != opened.end()) return &found->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
 
-    auto face = std::make_unique<Face>(OpenHandle(file), OpenHandle(file));
+    auto face = std::make_unique<Face>(Face{OpenHandle(file), OpenHandle(file)});
     if (!face->measuring || !face->drawing) return nullptr;
     int capTop = 0;
     TTF_GlyphMetrics32(face->measuring.get(), U'H', nullptr, nullptr, nullptr, &capTop, nullptr);

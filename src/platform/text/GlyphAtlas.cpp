@@ -27,13 +27,13 @@ constexpr float LARGEST_SIZE = 256;
 GlyphImage Fatten(const GlyphImage& glyph, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
     GlyphImage fat{glyph.width + 2 * reach, glyph.height + 2 * reach, glyph.left - reach, glyph.top + reach, {}};
-    fat.coverage.resize(fat.width * fat.height);
+    fat.coverage.resize(static_cast<std::size_t>(fat.width) * fat.height);
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const int gain = static_cast<int>((radius - std::hypot(dx, dy)) * 255);
             if (gain <= -255) continue;
             for (int y = 0; y < glyph.height; ++y) {
-                const std::uint8_t* from = &glyph.coverage[y * glyph.width];
+                const std::uint8_t* from = &glyph.coverage[static_cast<std::size_t>(y) * glyph.width];
                 std::uint8_t* to = &fat.coverage[(y + reach + dy) * fat.width + reach + dx];
                 for (int x = 0; x < glyph.width; ++x) {
                     if (from[x] > 0) to[x] = static_cast<std::uint8_t>(std::clamp<int>(from[x] + gain, to[x], 255));
@@ -47,7 +47,7 @@ GlyphImage Fatten(const GlyphImage& glyph, float radius) {
 std::vector<std::uint8_t> ToBorderedWhite(const GlyphImage& glyph) {
     constexpr int CHANNELS = 4;
     const int width = glyph.width + 2 * BORDER;
-    std::vector<std::uint8_t> pixels(width * (glyph.height + 2 * BORDER) * CHANNELS);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * (glyph.height + 2 * BORDER) * CHANNELS);
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             const int at = ((y + BORDER) * width + x + BORDER) * CHANNELS;

@@ -119,7 +119,7 @@ void TweenSequence::Apply(float share) {
     if (position >= _position) {
         std::ranges::for_each(_items, show);
     } else {
-        std::ranges::for_each(_items | std::views::reverse, show);
+        std::for_each(_items.rbegin(), _items.rend(), show);
     }
     _position = position;
 }

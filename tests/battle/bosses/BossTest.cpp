@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(Bosses, BeatingEachEarnsItsAchievement) {
-    using enum AchievementId;
+    using enum Nubbin::Achievements::AchievementData::AchievementId;
     const std::vector<std::pair<std::string, AchievementId>> fights{
         {"ForestBossMole", DEFEAT_MOLE_BOSS},         {"ForestBossMoleTree", DEFEAT_MOLE_TREE},
         {"ForestBossSlime", DEFEAT_SLIME_BOSS},       {"ForestBossLamplighter", DEFEAT_FOREST_BOSS3},

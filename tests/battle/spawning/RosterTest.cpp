@@ -51,7 +51,7 @@ TEST_F(Slots, AWalkerTakesTheFrontOfItsStrideOrElseTheShortestLeap) {
 }
 
 TEST_F(Slots, ASplashCoversTheRowsAskedFor) {
-    using enum EnemyManager::AoeType;
+    using enum Battle::Attacks::AoeAttack::AoeType;
     Meet({{"Dummy", 2},
           {"Dummy", 3},
           {"Dummy", 4},

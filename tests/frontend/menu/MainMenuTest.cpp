@@ -126,7 +126,7 @@ TEST_F(MainMenuTest, ADamagedSaveIsAnnouncedOnce) {
 }
 
 TEST_F(MainMenuTest, EachClassBeyondTheFirstComesWithItsOwnAchievement) {
-    using enum Nubbin::Achievements::AchievementId;
+    using enum Nubbin::Achievements::AchievementData::AchievementId;
     using NubbinUI::MainMenu::CharacterSelectController;
     LaunchGame();
     const std::pair<Nubbin::Achievements::AchievementId, Class> unlocks[] = {

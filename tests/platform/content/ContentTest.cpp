@@ -138,9 +138,9 @@ TEST_F(ContentTest, BrokenContentNamesFileLineAndWhatWasExpected) {
         {"{ tag: A, tag: B }", "the key \"tag\" is repeated"},
         {"tag: [}", "expected node content"}};
     for (const auto& [entry, problem] : cases) {
-        EXPECT_THAT([&] { Place("Broken:\n  " + entry); },
-                    testing::ThrowsMessage<ContentError>(
-                        testing::AllOf(testing::StartsWith("placed:2: "), testing::HasSubstr(problem))));
+        const std::string broken = "Broken:\n  " + entry;
+        EXPECT_THAT([&] { Place(broken); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                                testing::StartsWith("placed:2: "), testing::HasSubstr(problem))));
     }
     AddContent("templates: { Nest: { children: { Inner: { base: Nest } } } }");
     EXPECT_THROW(Content::GetTemplate("Nest"), ContentError);

@@ -130,8 +130,8 @@ TEST_F(ConversationTest, FaultsAreFoundWhenItLoads) {
         {"{ if: buns >, goto: end }", "expected a variable"},
     };
     for (const auto& [step, complaint] : faults) {
-        EXPECT_THAT([&] { Start(fmt::format("a: [wait: Never, {}]", step)); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
+        const std::string script = fmt::format("a: [wait: Never, {}]", step);
+        EXPECT_THAT([&] { Start(script); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
     }
 }
 

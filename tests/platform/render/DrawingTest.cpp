@@ -52,7 +52,8 @@ protected:
         const int width = SIDE * static_cast<int>(colors.size() / 4);
         const auto page = std::make_shared<Texture>(width, SIDE);
         for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < SIDE; ++y) page->Write(x, y, 1, 1, std::span(colors).subspan(x / SIDE * 4, 4));
+            for (int y = 0; y < SIDE; ++y)
+                page->Write(x, y, 1, 1, std::span(colors).subspan(static_cast<std::size_t>(x / SIDE) * 4, 4));
         }
         const PixelBox all{0, 0, width, SIDE};
         SpriteEntry entry{.width = width, .height = SIDE, .pixelsPerUnit = 10, .content = all, .copies = {all}};

@@ -22,7 +22,7 @@ int SavedFloor() {
 }  // namespace
 
 void Playthrough::OpenProfile(int ladderLevel) {
-    using enum Nubbin::Achievements::AchievementId;
+    using enum Nubbin::Achievements::AchievementData::AchievementId;
     const auto profile = Saving::PersistentPlayerData::Instance();
     for (auto& [runClass, completed] : profile->DedoruzurLevels) completed = ladderLevel - 1;
     for (const auto id : {SHIELD_AMOUNT_AT_END_OF_BATTLE, POISON_AMOUNT_ON_ENEMY, DEFEAT_DRAGON_BOSS}) {

@@ -40,7 +40,8 @@ int Arguments::Choice(const std::string& option, const std::vector<std::string>&
 
 void Arguments::CheckAgainst(std::string_view usage) const {
     for (const auto& [option, value] : _options) {
-        const auto shows = [&](char next) { return usage.find("--" + option + next) != std::string_view::npos; };
+        const std::string flag = "--" + option;
+        const auto shows = [&](char next) { return usage.find(flag + next) != std::string_view::npos; };
         if (!shows(' ') && !shows(']')) throw UsageError(fmt::format("{} has no option --{}", _verb, option));
     }
 }

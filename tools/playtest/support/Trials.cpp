@@ -13,10 +13,11 @@
 void Tally::NoteErrors(const Harness& game) {
     // The guards that end a wait are for accidents. In a playtest, one that fires has found a fault.
     constexpr std::array GUARDS{"KILLING STUCK", "timed out", "Timed out", "wasn't called", "flying forever"};
-    for (const auto& [level, text] : game.LogLines()) {
+    for (const auto& line : game.LogLines()) {
+        const std::string& text = line.text;
         const bool isGuard =
             std::ranges::any_of(GUARDS, [&](const char* guard) { return text.find(guard) != text.npos; });
-        if (level != Log::Level::ERROR && !isGuard) continue;
+        if (line.level != Log::Level::ERROR && !isGuard) continue;
         sums["errors"] += 1;
         if (std::ranges::count(problems, text) == 0) problems.push_back(text);
     }

@@ -1,7 +1,6 @@
-#include <box2d/box2d.h>
-
 #include "board/orbs/PachinkoBall.h"
 #include "board/prediction/PredictionManager.h"
+#include "platform/physics/BareWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/LineRenderer.h"
 #include "playtest/verbs/Bench.h"
@@ -16,6 +15,10 @@ constexpr int ARMINGS = 21;
 /// Enough for the slowest shot to drain; a shot that has not by then is measured as it stands.
 constexpr int LONGEST_SHOT_STEPS = 1500;
 const Vec3 LAUNCHER{0, 4, 0};
+/// The usual peg and orb, as Box2D alone would see them.
+constexpr float BARE_PEG_RADIUS = 0.22f;
+constexpr float BARE_ORB_RADIUS = 0.25f;
+constexpr float BARE_ORB_GRAVITY_SCALE = 1.2f;
 
 /// A still board with its aim line.
 class Board : public Harness {
@@ -81,27 +84,13 @@ struct Shot {
 
 /// The same shots at the same pegs, with nothing but Box2D.
 double BareMilliseconds(const Board& board, const std::vector<Shot>& shots) {
-    b2World world({0, -PhysicsWorld::GRAVITY});
-    b2CircleShape circle;
-    circle.m_radius = 0.22f;
-    for (const auto& peg : board.layout->Children()) {
-        b2BodyDef place;
-        place.position = {peg->Position().x, peg->Position().y};
-        world.CreateBody(&place)->CreateFixture(&circle, 0);
-    }
-    b2BodyDef falling;
-    falling.type = b2_dynamicBody;
-    falling.gravityScale = 1.2f;
-    circle.m_radius = 0.25f;
-    b2Body* orb = world.CreateBody(&falling);
-    orb->CreateFixture(&circle, 1 / (Math::PI * circle.m_radius * circle.m_radius));
-
+    BareWorld world;
+    for (const auto& peg : board.layout->Children()) world.AddStill(peg->Position(), BARE_PEG_RADIUS);
+    world.AddFalling(BARE_ORB_RADIUS, BARE_ORB_GRAVITY_SCALE);
     return MillisecondsPerCall([&] {
         for (const Shot& shot : shots) {
-            orb->SetTransform({LAUNCHER.x, LAUNCHER.y}, 0);
-            orb->SetLinearVelocity({0, 0});
-            orb->ApplyForceToCenter({shot.force.x, shot.force.y}, true);
-            for (int step = 0; step < shot.steps; ++step) world.Step(Time::FIXED_STEP, 8, 3);
+            world.Throw(LAUNCHER, shot.force);
+            for (int step = 0; step < shot.steps; ++step) world.Step();
         }
     });
 }

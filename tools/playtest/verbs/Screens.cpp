@@ -48,7 +48,7 @@ Report TakeScreens(const Arguments& arguments) {
         fmt::print(stderr, "{}\n", name);
         Studio studio(OptionsFor(arguments), folder);
         SpeakLanguage(arguments.Text("language", "en"));
-        Guard(nullptr, [&] { visit(studio); });
+        Guard(nullptr, [&visit = visit, &studio] { visit(studio); });
         for (const auto& overflow : studio.overflows) fmt::print(stderr, "  overflow in {}\n", overflow);
         const auto logged = studio.Errors();
         for (const auto& error : std::set(logged.begin(), logged.end())) fmt::print(stderr, "  error: {}\n", error);
