@@ -38,7 +38,7 @@ TEST_F(Bosses, BeatingEachEarnsItsAchievement) {
 TEST_F(Bosses, TheMoleLeavesPupsInItsHolesAndABombOnTheBoard) {
     Enter("ForestBossMole");
     const auto bombs = Controller()->Object().GetAllInChildren<Bomb>().size();
-    EXPECT_THAT(EnemyTurns(3), ElementsAre(0, 0, 10));
+    EXPECT_THAT(EnemyTurns(3), ElementsAre(0, 0, 15));
 
     EXPECT_EQ(SlotOf(EnemyAt(0)), 5);
     EXPECT_THAT(EnemyHealths(), ElementsAre(360, 15, 15));
@@ -55,7 +55,7 @@ TEST_F(Bosses, TheSlimeMovesTheLauncherThenEngulfsThePlayerUntilItDies) {
         launches.push_back(Controller()->pachinkoBallSpawnLocation.x);
     }
     EXPECT_THAT(launches, ElementsAre(-4, 4, 0, -6, -6));
-    EXPECT_EQ(PlayerHealth(), 93);
+    EXPECT_EQ(PlayerHealth(), 89);
     EXPECT_GT(PlayerPosition().y, home.y);
 
     const float health = EnemyAt(0)->CurrentHealth;
@@ -91,8 +91,8 @@ TEST_F(Bosses, TheWallEatsItsWayToThePlayer) {
 
 TEST_F(Bosses, TheBallistaShootsThroughItsOwnSide) {
     Meet({{"BallistaBoss", 6, "STATIONARY"}, {"Dummy", 4}, {"TinSquire", 5}});
-    EXPECT_THAT(EnemyTurns(3), ElementsAre(0, 0, 14));
-    EXPECT_THAT(EnemyHealths(), ElementsAre(1200, 1000 - 140));
+    EXPECT_THAT(EnemyTurns(3), ElementsAre(0, 0, 18));
+    EXPECT_THAT(EnemyHealths(), ElementsAre(1320, 1000 - 180));
 }
 
 TEST_F(Bosses, TheDragonInhalesBreathesAndBites) {
@@ -103,7 +103,7 @@ TEST_F(Bosses, TheDragonInhalesBreathesAndBites) {
     const float home = PlayerPosition().x;
     const float jaws = EnemyAt(0)->Object().FindChild("InhaleTarget")->Position().x;
 
-    for (const auto& [loss, share] : {std::pair{0, 1 / 3.0f}, {0, 2 / 3.0f}, {0, 1}, {9, 1}, {12, 0}, {0, 1 / 3.0f}}) {
+    for (const auto& [loss, share] : {std::pair{0, 1 / 3.0f}, {0, 2 / 3.0f}, {0, 1}, {12, 1}, {16, 0}, {0, 1 / 3.0f}}) {
         EXPECT_THAT(EnemyTurns(1), ElementsAre(loss));
         Advance(1);
         EXPECT_NEAR(PlayerPosition().x, Math::Lerp(home, jaws, share), 0.01f);
@@ -113,20 +113,20 @@ TEST_F(Bosses, TheDragonInhalesBreathesAndBites) {
 
 TEST_F(Bosses, TheRootedOnesKeepTheirRhythms) {
     Meet({{"MoleTreeBoss", 6, "STATIONARY"}});
-    EXPECT_THAT(EnemyTurns(4), ElementsAre(0, 6, 0, 6));
+    EXPECT_THAT(EnemyTurns(4), ElementsAre(0, 10, 0, 10));
 
     Meet({{"LamplighterBoss", 6, "STATIONARY"}, {"Barricade", 3}});
     EnemyAt(0)->Damage(100);
     AwaitEnemies();
-    EXPECT_THAT(EnemyTurns(6), ElementsAre(3, 3, 3, 0, 0, 4));
-    EXPECT_EQ(EnemyAt(0)->CurrentHealth, 480 - 100 + 25 + 5);
+    EXPECT_THAT(EnemyTurns(6), ElementsAre(5, 5, 5, 0, 0, 6));
+    EXPECT_EQ(EnemyAt(0)->CurrentHealth, 540 - 100 + 25 + 5);
 
     // Armour of 28, 70 and then 126, of which a tenth is thrown.
     Meet({{"MoonQueenBoss", 6, "STATIONARY"}});
-    EXPECT_THAT(EnemyTurns(3), ElementsAre(3, 3, 13));
+    EXPECT_THAT(EnemyTurns(3), ElementsAre(5, 5, 13));
 
     Meet({{"SapperBoss", 6, "STATIONARY"}});
-    EXPECT_THAT(EnemyTurns(2), ElementsAre(0, 5));
+    EXPECT_THAT(EnemyTurns(2), ElementsAre(0, 7));
     const auto bombs = Controller()->Object().GetAllInChildren<Bomb>();
     EXPECT_TRUE(std::ranges::all_of(bombs, [](Ref<Bomb> bomb) { return bomb->isRigged; }));
 }

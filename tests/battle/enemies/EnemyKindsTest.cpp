@@ -16,16 +16,16 @@ TEST_F(EnemyKinds, EachKindHurtsThePlayerOnItsOwnTurns) {
         int lastSlot;
     };
     const std::vector<Case> cases{
-        {{"Dewdrop", 2}, {0, 0, 3, 3}, 0},
-        {{"ThornWasp", 1, "FLYING"}, {0, 4}, 0},
-        {{"Snapjaw", 4}, {0, 0, 4}, 0},
+        {{"Dewdrop", 2}, {0, 0, 4, 4}, 0},
+        {{"ThornWasp", 1, "FLYING"}, {0, 5}, 0},
+        {{"Snapjaw", 4}, {0, 0, 5}, 0},
         {{"Knitter", 4}, {0, 1, 1}, 3},
-        {{"PodSpitter", 5, "STATIONARY"}, {0, 0, 3, 0, 0, 3}, 5},
-        {{"MouseArcher", 2}, {2, 0, 4}, 0},
-        {{"PowderNewt", 0}, {3}, 0},
-        {{"GutterGargoyle", 4}, {0, 5}, 4},
-        {{"BogBaron", 3}, {0, 6, 6}, 2},
-        {{"DrillWorm", 3}, {0, 0, 9}, 5},
+        {{"PodSpitter", 5, "STATIONARY"}, {0, 0, 4, 0, 0, 4}, 5},
+        {{"MouseArcher", 2}, {3, 0, 5}, 0},
+        {{"PowderNewt", 0}, {5}, 0},
+        {{"GutterGargoyle", 4}, {0, 7}, 4},
+        {{"BogBaron", 3}, {0, 10, 10}, 2},
+        {{"DrillWorm", 3}, {0, 0, 12}, 5},
     };
     for (const auto& [seat, losses, lastSlot] : cases) {
         SCOPED_TRACE(seat.enemy);
@@ -40,7 +40,7 @@ TEST_F(EnemyKinds, EachKindHurtsThePlayerOnItsOwnTurns) {
 
 TEST_F(EnemyKinds, ShootersOfOneGroupTakeTurns) {
     Meet({{"PodSpitter", 3, "STATIONARY"}, {"PodSpitter", 4, "STATIONARY"}, {"PodSpitter", 5, "STATIONARY"}});
-    EXPECT_THAT(EnemyTurns(4), ElementsAre(3, 3, 3, 3));
+    EXPECT_THAT(EnemyTurns(4), ElementsAre(4, 4, 4, 4));
 }
 
 TEST_F(EnemyKinds, ThornsHoldEveryMoverForOneTurnAndTheTurnGoesOn) {
@@ -53,7 +53,7 @@ TEST_F(EnemyKinds, ThornsHoldEveryMoverForOneTurnAndTheTurnGoesOn) {
             EnemyAt(0)->ApplyStatusEffect({Status::Stunned, isStunned});
 
             const bool shoots = kind == std::string("MouseArcher") && !isStunned;
-            EXPECT_THAT(EnemyTurns(1), ElementsAre(shoots ? 2 : 0));
+            EXPECT_THAT(EnemyTurns(1), ElementsAre(shoots ? 3 : 0));
             EXPECT_EQ(Vec2(EnemyAt(0)->Object().Position()), start);
         }
     }
@@ -73,20 +73,20 @@ TEST_F(EnemyKinds, ABlockedArcherShootsAndTicksTwiceUnlessStunned) {
     archer->ApplyStatusEffect({Status::Stunned, 1});
     EXPECT_THAT(EnemyTurns(1), ElementsAre(0));
     archer->ApplyStatusEffect({Status::Poison, 3});
-    EXPECT_THAT(EnemyTurns(1), ElementsAre(2));
+    EXPECT_THAT(EnemyTurns(1), ElementsAre(3));
     EXPECT_EQ(archer->CurrentHealth, 110 - 30 - 20);
 }
 
 TEST_F(EnemyKinds, BlindnessMakesAllButTheBatMiss) {
     Meet({{"Dewdrop", 0}, {"EchoBat", 0, "FLYING"}, {"Capling", 1}});
     for (const auto& enemy : Roster()->Enemies) enemy->ApplyStatusEffect({Status::Blind, 101});
-    EXPECT_THAT(EnemyTurns(2), ElementsAre(5, 5));
+    EXPECT_THAT(EnemyTurns(2), ElementsAre(7, 7));
     EXPECT_FALSE(Statuses()->HasEffect(Status::Confusion));
 }
 
 TEST_F(EnemyKinds, APuffballBurstsOnThePlayer) {
     Meet({{"Puffball", 0}, {"Dummy", 6}});
-    EXPECT_THAT(EnemyTurns(2), ElementsAre(9, 0));
+    EXPECT_THAT(EnemyTurns(2), ElementsAre(11, 0));
     EXPECT_THAT(EnemyHealths(), ElementsAre(1000));
 }
 
@@ -161,7 +161,7 @@ TEST_F(EnemyKinds, ShieldedPegsFeedArmourWhichIsThenThrown) {
     Meet({{"SirStag", 2}});
     const auto shields = [] { return Controller()->pegManager()->CountShieldPegsOnBoard(); };
     ASSERT_EQ(shields(), 5);
-    EXPECT_THAT(EnemyTurns(2), ElementsAre(2, 9));
+    EXPECT_THAT(EnemyTurns(2), ElementsAre(3, 9));
     EXPECT_EQ(shields(), 0);
     EXPECT_FALSE(EnemyAt(0)->HasEffect(Status::Bulwark));
 }

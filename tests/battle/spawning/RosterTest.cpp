@@ -30,7 +30,7 @@ TEST_F(Slots, EnemiesActColumnByColumnGroundThenAirThenRooted) {
 
     EnemyTurns(1);
 
-    EXPECT_THAT(blows, ElementsAre(5, 4, 3, 1));
+    EXPECT_THAT(blows, ElementsAre(5, 5, 4, 1));
     EXPECT_EQ(SlotOf(EnemyAt(4)), 2);
     EXPECT_EQ(SlotOf(EnemyAt(5)), 3);
 }
