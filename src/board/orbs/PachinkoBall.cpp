@@ -24,6 +24,10 @@ namespace {
 
 constexpr float STUCK_BALL_SPEED_THRESHOLD = 0.25f;
 constexpr float STUCK_KILL_TIME = 2.5f;
+/// Pegs that move by position can carry an orb round a notch without its speed ever reading as stuck for long. An orb
+/// that keeps within this many units of one spot for this many seconds is stuck all the same.
+constexpr float LINGER_RADIUS = 0.75f;
+constexpr float LINGER_KILL_TIME = 5;
 constexpr float LOST_BALL_Y_THRESHOLD = -15;
 constexpr float LOST_BALL_Y_THRESHOLD_POS = 5.5f;
 /// Keeps a shot straight down from balancing on a peg right below.
@@ -140,6 +144,8 @@ void PachinkoBall::Launch() {
     body->gravityScale = GravityScale;
     body->AddForce(ShotForce());
     _shotTime = 0;
+    _lingerSpot = Object().Position();
+    _lingerTimer = 0;
 }
 
 void PachinkoBall::WaitAndFire(float seconds) { Run(FireAfter(seconds)); }
@@ -165,6 +171,7 @@ void PachinkoBall::UpdateFlight() {
     ShowSightLine(false);
     _shotTime += Time::Delta();
     if (faceVelocity) Object().SetRight(body->velocity);
+    if (!IsDummy) TrackLingering();
 
     if (isBattleOrb && !IsDummy && (height < LOST_BALL_Y_THRESHOLD || height > LOST_BALL_Y_THRESHOLD_POS)) {
         Log::Warning("Lost a ball of type: {}. Destroying from height: {}", Object().Name(), height);
@@ -174,9 +181,22 @@ void PachinkoBall::UpdateFlight() {
         if (_stuckTimer <= STUCK_KILL_TIME) return;
         Log::Warning("Killing stuck pachinko ball! Stuck for {} seconds.", _stuckTimer);
         StartDestroy();
+    } else if (!IsDummy && _lingerTimer > LINGER_KILL_TIME) {
+        Log::Warning("Killing stuck pachinko ball! Stuck for {} seconds.", _lingerTimer);
+        StartDestroy();
     } else {
         _stuckTimer = 0;
         if (speed > MaxSpeed) body->velocity *= MaxSpeed / speed;
+    }
+}
+
+void PachinkoBall::TrackLingering() {
+    const Vec2 here = Object().Position();
+    if (Math::Length(here - _lingerSpot) > LINGER_RADIUS) {
+        _lingerSpot = here;
+        _lingerTimer = 0;
+    } else {
+        _lingerTimer += Time::Delta();
     }
 }
 

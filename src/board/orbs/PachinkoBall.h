@@ -123,6 +123,8 @@ private:
     Routine FireAfter(float seconds);
     Routine ResumeTrail();
     void UpdateFlight();
+    /// Times how long the orb has kept to one small spot, whatever its speed.
+    void TrackLingering();
     void HandleBoardRefresh();
     void ClearOverlappingPegs();
 
@@ -172,6 +174,8 @@ private:
 
     float _shotTime = 0;
     float _stuckTimer = 0;
+    Vec2 _lingerSpot{0};
+    float _lingerTimer = 0;
     bool _refreshPegHitThisTurn = false;
     int _bounceCount = 0;
     bool _isColliding = false;

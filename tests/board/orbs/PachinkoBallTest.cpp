@@ -136,6 +136,23 @@ TEST_F(PachinkoBallTest, AFlightEndsOnceWhetherDrainedLostOrStuck) {
     EXPECT_EQ(TakeLogged("Killing stuck pachinko ball!"), 1);
 }
 
+TEST_F(PachinkoBallTest, AnOrbCarriedRoundOneSpotIsEndedThoughItNeverSlowsDown) {
+    // As an orb caught in a notch of pegs that move by position: jostled to and fro, never slower than the stuck speed.
+    const auto orb = Throw({0, 0}, {0, 0});
+    const auto body = orb->Get<Body>();
+    for (int frame = 0; frame < 60 * 4.9f; ++frame) {
+        body->velocity = {frame % 20 < 10 ? 0.5f : -0.5f, 0};
+        Step();
+    }
+    EXPECT_EQ(flightsEnded, 0);
+    for (int frame = 0; frame < 30 && orb->IsFiring(); ++frame) {
+        body->velocity = {frame % 20 < 10 ? 0.5f : -0.5f, 0};
+        Step();
+    }
+    EXPECT_EQ(flightsEnded, 1);
+    EXPECT_EQ(TakeLogged("Killing stuck pachinko ball!"), 1);
+}
+
 TEST_F(PachinkoBallTest, AnOrbSplitsAtAPegAndItsOwnerClearsTheCopies) {
     PlacePeg();
     const auto orb = Throw({-1, 0}, {10, 0});
