@@ -57,7 +57,9 @@ public:
     }
 
     void CopyFrom(const BoundEvent& original, const CloneMap& map) {
+        // Room for all at once: the handles of a clone must stay where they were copied until it is finished.
         _calls.clear();
+        _calls.reserve(original._calls.size());
         for (const Call& call : original._calls) _calls.emplace_back().CopyFrom(call, map);
     }
 

@@ -3,34 +3,66 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
-void CloneMap::Pair(const Entity& original, Entity& clone) {
-    _counterparts.emplace_back(original.Identity().serial, &clone);
+namespace {
+/// Each map has its own number, so the table never needs clearing; 0 is no map's.
+std::uint32_t lastMap = 0;
+bool mapOpen = false;
+}  // namespace
+
+CloneMap::CloneMap() : _number(++lastMap) {
+    if (std::exchange(mapOpen, true)) throw std::logic_error("a clone was begun while another was being made");
 }
 
-void CloneMap::LeaveOut(const Entity& original) { _counterparts.emplace_back(original.Identity().serial, nullptr); }
+CloneMap::~CloneMap() {
+    if (!_finished) mapOpen = false;
+}
 
-void CloneMap::Seal() {
-    // A tree is mostly made in order, so this is usually sorted already.
-    const auto bySerial = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::ranges::is_sorted(_counterparts, bySerial)) std::ranges::stable_sort(_counterparts, bySerial);
+std::vector<CloneMap::Counterpart>& CloneMap::Table() {
+    static std::vector<Counterpart> table;
+    return table;
+}
+
+CloneMap::Counterpart& CloneMap::Entry(const Entity& original) {
+    const Entity::Id id = original.Identity();
+    auto& table = Table();
+    if (id.slot >= table.size()) table.resize(id.slot + id.slot / 2 + 64);
+    return table[id.slot] = {.serial = id.serial, .map = _number};
+}
+
+void CloneMap::Pair(const Entity& original, Entity& clone) { Entry(original).clone = &clone; }
+
+void CloneMap::LeaveOut(const Entity& original) { Entry(original); }
+
+bool CloneMap::Settle(RefBase& handle, Entity::Id target) const {
+    const auto& table = Table();
+    if (target.slot >= table.size()) return false;
+    const Counterpart& counterpart = table[target.slot];
+    if (counterpart.map != _number || counterpart.serial != target.serial) return false;
+    if (!counterpart.clone) {
+        handle = {};
+        return true;
+    }
+    // Original and clone have the same class, so the part that the handle points at lies at the same offset in both.
+    const auto offset = static_cast<char*>(handle._pointer) - reinterpret_cast<char*>(Entity::Resolve(target));
+    handle._pointer = reinterpret_cast<char*>(counterpart.clone) + offset;
+    handle._id = counterpart.clone->Identity();
+    return true;
 }
 
 void CloneMap::Remap(RefBase& handle) const {
-    const auto found =
-        std::ranges::lower_bound(_counterparts, handle._id.serial, {}, [](const auto& pair) { return pair.first; });
-    if (found == _counterparts.end() || found->first != handle._id.serial) return;
-    Entity* clone = found->second;
-    if (!clone) {
-        handle = {};
-        return;
-    }
-    // Original and clone have the same class, so the part that the handle points at lies at the same offset in both.
-    const auto offset = static_cast<char*>(handle._pointer) - reinterpret_cast<char*>(handle.Target());
-    handle._pointer = reinterpret_cast<char*>(clone) + offset;
-    handle._id = clone->Identity();
+    if (handle && !Settle(handle, handle._id)) _unsettled.push_back({&handle, handle._id});
+}
+
+void CloneMap::Finish() {
+    for (const auto& [handle, target] : _unsettled) Settle(*handle, target);
+    _unsettled.clear();
+    _finished = true;
+    mapOpen = false;
 }
 
 namespace {

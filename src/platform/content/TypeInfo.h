@@ -21,20 +21,43 @@ struct LoadContext {
     std::span<const std::unique_ptr<SceneObject>> roots;
 };
 
-/// Pairs the objects and components of a tree with those of its clone.
+/// Pairs the objects and components of a tree with those of its clone while the clone is being made: a part's fields
+/// are copied as soon as it exists, so that each original is read once.
 class CloneMap {
 public:
+    CloneMap();
+    ~CloneMap();
+    CloneMap(const CloneMap&) = delete;
+    CloneMap& operator=(const CloneMap&) = delete;
+
     void Pair(const Entity& original, Entity& clone);
     void LeaveOut(const Entity& original);
-    /// Ends the pairing; handles can be remapped from here on.
-    void Seal();
-    /// Points a handle into the original tree at the clone instead. A part that was left out gives none.
+    /// Points a handle into the original tree at the clone instead. A part that was left out gives none. A handle to
+    /// a part not met yet is settled by `Finish`, so it must stay where it is until then.
     void Remap(RefBase& handle) const;
+    /// Settles the handles to parts that were met after them. No other clone may be begun before this.
+    void Finish();
 
 private:
-    /// By the original's serial once sealed. A board has tens of thousands of parts; one array, sorted once, spares a
-    /// copy an allocation for each of them.
-    std::vector<std::pair<std::uint32_t, Entity*>> _counterparts;
+    /// What a part of the original became, kept by the original's slot: one look-up, however large the tree.
+    struct Counterpart {
+        std::uint32_t serial = 0;
+        std::uint32_t map = 0;
+        Entity* clone = nullptr;
+    };
+    struct Unsettled {
+        RefBase* handle;
+        Entity::Id target;
+    };
+
+    static std::vector<Counterpart>& Table();
+    Counterpart& Entry(const Entity& original);
+    /// False when the target is no part of the tree, or has not been met yet.
+    bool Settle(RefBase& handle, Entity::Id target) const;
+
+    std::uint32_t _number;
+    bool _finished = false;
+    mutable std::vector<Unsettled> _unsettled;
 };
 
 /// How one C++ type of value is loaded, cloned and stored.

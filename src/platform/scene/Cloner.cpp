@@ -1,13 +1,14 @@
 #include "platform/content/TypeInfo.h"
 #include "platform/scene/Scene.h"
 
-/// Copies a tree of objects: first its shape, so that every handle has a counterpart, then the declared fields.
+/// Copies a tree of objects part by part, each with its declared fields; handles to parts met later are settled once
+/// the whole tree exists.
 class Cloner {
 public:
     static Ref<SceneObject> Clone(const SceneObject& original, const Placement& placement) {
         Cloner cloner(placement);
-        auto made = cloner.CopyShape(original);
-        cloner.CopyFields();
+        auto made = cloner.Copy(original);
+        cloner._map.Finish();
         made->_name += "(Clone)";
         if (!placement.parent) TakeWorldPlace(*made, original);
 
@@ -31,7 +32,7 @@ private:
         clone._localScale = original.WorldScale();
     }
 
-    std::unique_ptr<SceneObject> CopyShape(const SceneObject& original) {
+    std::unique_ptr<SceneObject> Copy(const SceneObject& original) {
         auto clone = std::make_unique<SceneObject>(original._name);
         _map.Pair(original, *clone);
         clone->_tag = original._tag;
@@ -43,14 +44,14 @@ private:
 
         for (const auto& component : original._components) {
             if (IsWanted(original, *component)) {
-                clone->Hold(CopyShape(*component));
+                clone->Hold(Copy(*component));
             } else {
                 _map.LeaveOut(*component);
             }
         }
         for (const auto& child : original._children) {
             if (IsWanted(original, *child)) {
-                clone->_children.emplace_back(CopyShape(*child))->_parent = clone.get();
+                clone->_children.emplace_back(Copy(*child))->_parent = clone.get();
             } else {
                 LeaveOut(*child);
             }
@@ -58,14 +59,14 @@ private:
         return clone;
     }
 
-    std::unique_ptr<Component> CopyShape(const Component& original) {
+    std::unique_ptr<Component> Copy(const Component& original) {
         const TypeInfo* type = original.Type();
         if (!type) throw std::logic_error(original.Path() + " cannot be cloned, because its type is not registered");
         std::unique_ptr<Component> clone(static_cast<Component*>(type->createEntity().release()));
         clone->_type = type;
         clone->_idleHooks = original._idleHooks;
         _map.Pair(original, *clone);
-        _components.emplace_back(&original, clone.get());
+        type->Copy(dynamic_cast<void*>(clone.get()), dynamic_cast<const void*>(&original), _map);
         return clone;
     }
 
@@ -79,16 +80,8 @@ private:
         for (const auto& child : object._children) LeaveOut(*child);
     }
 
-    void CopyFields() {
-        _map.Seal();
-        for (const auto& [original, clone] : _components) {
-            clone->_type->Copy(dynamic_cast<void*>(clone), dynamic_cast<const void*>(original), _map);
-        }
-    }
-
     const std::function<bool(const Entity&)>& _omit;
     CloneMap _map;
-    std::vector<std::pair<const Component*, Component*>> _components;
 };
 
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, const Placement& placement) {

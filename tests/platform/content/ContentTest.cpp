@@ -104,6 +104,22 @@ TEST_F(ContentTest, ACloneCopiesDeclaredFieldsAndPointsIntoItself) {
     EXPECT_EQ(jam->bites, 10);
 }
 
+TEST_F(ContentTest, HandlesToAPartLeftOutOfACloneComeOutEmptyWhereverThePartLies) {
+    const auto original = Instantiate(Content::GetTemplate("Jar"));
+    const auto isLid = [](const Entity& part) {
+        const auto* object = dynamic_cast<const SceneObject*>(&part);
+        return object && object->Name() == "Lid";
+    };
+    const auto clone = Instantiate(original, {.omit = isLid});
+    const auto jam = clone->Get<Jam>();
+    EXPECT_FALSE(clone->FindChild("Lid"));
+    EXPECT_FALSE(jam->snack);
+    EXPECT_FALSE(jam->others[0]);
+    EXPECT_EQ(jam->others[1], Content::GetTemplate("BigJar"));
+    EXPECT_EQ(jam->recipe, Content::Get<Recipe>("Plum"));
+    EXPECT_EQ(original->Get<Jam>()->snack, original->FindChild("Lid")->Get<Jam>());
+}
+
 TEST_F(ContentTest, OneEntryStandsForAPattern) {
     struct Case {
         std::string pattern;
