@@ -238,8 +238,10 @@ void Enemy::PlayAnimation(std::string_view trigger) {
     if (!_animationHasFinished) _anim->Trigger(trigger);
 }
 
-Routine Enemy::AwaitClipEvent(const bool* hasCome) {
+Routine Enemy::AwaitClipEvent(const bool* hasCome, bool cutByFlinch) {
+    const int flinches = _damagedAnimationsBegun;
     for (float waited = 0; !*hasCome; waited += Time::Delta()) {
+        if (cutByFlinch && _damagedAnimationsBegun != flinches) co_return;
         if (waited >= DEATH_ANIM_TIMEOUT) {
             Log::Warning("Enemy {} animation event timed out after {}s", Object().Name(), waited);
             co_return;

@@ -253,7 +253,8 @@ protected:
     Vec3 PlayerPosition() const;
 
     /// Waits for a flag of this enemy that a clip sets, but no longer than `DEATH_ANIM_TIMEOUT`.
-    Routine AwaitClipEvent(const bool* hasCome);
+    /// With `cutByFlinch`, a flinch that begins meanwhile ends the wait too, since it cuts the clip short.
+    Routine AwaitClipEvent(const bool* hasCome, bool cutByFlinch = false);
     /// Lets the state that was just triggered begin, clears the flag, and waits for it until that state's time is up.
     Routine AwaitWithinState(bool* hasCome);
     Routine AwaitAnimationAnew();

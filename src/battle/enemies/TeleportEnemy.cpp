@@ -47,7 +47,8 @@ Routine TeleportEnemy::MoveAtEndOfVanishAnimation(Vec3 targetPos, int slotLeft) 
 
 Routine TeleportEnemy::AwaitVanishing() {
     _preMoveVanishFinished = false;
-    return AwaitClipEvent(&_preMoveVanishFinished);
+    // A hit while it digs in flinches it before the clip reports, and then it moves at once.
+    return AwaitClipEvent(&_preMoveVanishFinished, true);
 }
 
 void TeleportEnemy::Attack(int range, Vec3 targetPos) {

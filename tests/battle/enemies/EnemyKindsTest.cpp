@@ -1,5 +1,6 @@
 #include "battle/enemies/ShieldEnemy.h"
 #include "board/pegs/PegManager.h"
+#include "platform/animation/Animator.h"
 #include "support/EnemyTest.h"
 
 using testing::ElementsAre;
@@ -171,6 +172,20 @@ TEST_F(EnemyKinds, AKeepersShieldsBreakWithIt) {
     ASSERT_EQ(Controller()->pegManager()->CountShieldPegsOnBoard(), 6);
     EnemyAt(0)->Damage(5000);
     EXPECT_EQ(Controller()->pegManager()->CountShieldPegsOnBoard(), 3);
+}
+
+TEST_F(EnemyKinds, AWormHitAsItBurrowsComesUpAtOnce) {
+    Meet({{"DrillWorm", 3}});
+    const auto worm = EnemyAt(0);
+    EnemyTurns(1);
+    Roster()->TakeTurns();
+    ASSERT_TRUE(StepUntil([&] { return worm->Get<Animator>()->IsInState("Burrow"); }));
+    worm->Damage(1);
+    AwaitEnemies();
+    Advance(3.5f);
+    EXPECT_EQ(TakeLogged("timed out"), 0);
+    EXPECT_LT(SlotOf(worm), 3);
+    EXPECT_EQ(worm->Object().Position(), Roster()->GetSpawnPointForGroundSlot(SlotOf(worm)));
 }
 
 TEST_F(EnemyKinds, AClipThatNeverReportsCannotHangTheTurn) {
