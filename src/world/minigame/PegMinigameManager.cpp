@@ -158,7 +158,7 @@ void PegMinigameManager::FadeAndLoad() {
     const auto curtain = RoomExit::FindCurtain();
     if (!curtain) return Log::Warning("PegMinigame Manager trying to navigate with a missing curtain fade!");
     _stage = Stage::LEAVING;
-    RoomExit::CloseCurtain(curtain, _fadeTime)->Then(this, [] { RoomExit::Load(); });
+    RoomExit::CloseCurtain(curtain, _fadeTime, *this, [] { RoomExit::Load(); });
 }
 
 }  // namespace Nubbin::PegMinigame

@@ -3,7 +3,6 @@
 #include "battle/navigation/SlotManager.h"
 #include "board/orbs/PachinkoBall.h"
 #include "board/slots/SlotTrigger.h"
-#include "platform/tween/Tween.h"
 #include "run/data/StaticGameData.h"
 #include "run/relics/RelicManager.h"
 #include "world/map/MapNode.h"
@@ -72,8 +71,7 @@ void NavOnlyController::FadeAndLoad(std::string scene, float fadeTime) {
     if (!curtain) return Log::Warning("Nav controller trying to navigate with a missing curtain fade!");
     _navStarted = true;
     _selectedScene = std::move(scene);
-    RoomExit::CloseCurtain(curtain, fadeTime > 0 ? fadeTime : _fadeTime)
-        ->Then(this, &NavOnlyController::LoadSelectedScene);
+    RoomExit::CloseCurtain(curtain, fadeTime > 0 ? fadeTime : _fadeTime, *this, [this] { LoadSelectedScene(); });
 }
 
 void NavOnlyController::LoadSelectedScene() { RoomExit::Load(_selectedScene); }

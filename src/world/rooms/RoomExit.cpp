@@ -38,7 +38,17 @@ Ref<Tween> OpenCurtain(Ref<Image> curtain, float seconds) {
     return FadeCurtain(curtain, 1, 0, seconds)->Then(curtain.Get(), [curtain] { curtain->SetEnabled(false); });
 }
 
-Ref<Tween> CloseCurtain(Ref<Image> curtain, float seconds) { return FadeCurtain(curtain, 0, 1, seconds); }
+void CloseCurtain(Ref<Image> curtain, float seconds, const Entity& owner, std::function<void()> then) {
+    // A hidden curtain may keep the alpha at which it was switched off.
+    const float from = curtain->IsActiveAndEnabled() ? curtain->Alpha() : 0;
+    if (from < 1) {
+        FadeCurtain(curtain, from, 1, seconds * (1 - from))->Then(&owner, std::move(then));
+        return;
+    }
+    Tweens::Stop(curtain);
+    PauseMenu::PauseBlock = false;
+    then();
+}
 
 bool IsInputBlocked() {
     return PauseMenu::Paused || PauseMenu::WasPausedAtStartOfFrame || NubbinUI::GameBlockingWindow::wasOpenThisFrame();

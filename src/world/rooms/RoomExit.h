@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -18,9 +19,12 @@ namespace RoomExit {
 
 /// The image of the object tagged "Curtain"; none when the scene has no such object.
 Ref<Image> FindCurtain();
-/// Both block pausing until their fade ends. An opened curtain is then switched off.
+/// Blocks pausing until the curtain is clear, and then switches it off.
 Ref<Tween> OpenCurtain(Ref<Image> curtain, float seconds);
-Ref<Tween> CloseCurtain(Ref<Image> curtain, float seconds);
+/// Draws the curtain from where it stands, at the pace of a whole fade over `seconds`, blocking pausing until it is
+/// opaque; then calls `then`, unless `owner` is gone. A curtain already opaque calls it at once, for fading it again
+/// would show the room for a moment.
+void CloseCurtain(Ref<Image> curtain, float seconds, const Entity& owner, std::function<void()> then);
 
 /// While the pause menu or a window lies over the room, and in the frame of the press that closed it.
 bool IsInputBlocked();

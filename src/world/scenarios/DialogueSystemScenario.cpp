@@ -133,7 +133,7 @@ void DialogueSystemScenario::LoadRandomBossBattle() {
 void DialogueSystemScenario::LeaveForBattle(BattleLoader load, std::string_view warningWithoutMap) {
     _navBlock = true;
     const auto curtain = RoomExit::FindCurtain();
-    RoomExit::CloseCurtain(curtain, curtainFadeTime)->Then(this, [=, this] {
+    RoomExit::CloseCurtain(curtain, curtainFadeTime, *this, [=, this] {
         if (RoomExit::IsBarredByDeath()) return;
         const auto map = Map::MapController::instance;
         if (!map) Log::Warning("{}", warningWithoutMap);

@@ -6,8 +6,10 @@
 #include "hud/pause/TutorialWindow.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Interface.h"
+#include "run/data/ClassLoadoutData.h"
 #include "run/deck/DeckManager.h"
 #include "run/saving/SaveManager.h"
 #include "support/MenuTest.h"
@@ -142,6 +144,40 @@ TEST_P(WindowsTest, TheModalPanelGivesOnlyItsLatestAnswers) {
     Press("YesButton");
     EXPECT_EQ(answers, "yn");
     EXPECT_FALSE(modal->Object().IsActive());
+}
+
+/// A new player's first battle, drawn in the order of a class's deck but for one orb that comes first.
+class FirstLessonsTest : public MenuTest, public testing::WithParamInterface<std::tuple<int, int>> {
+public:
+    static constexpr int DECK_SIZE = 4;
+};
+INSTANTIATE_TEST_SUITE_P(EveryClassAndFirstOrb, FirstLessonsTest,
+                         testing::Combine(testing::Range(0, Nubbin::ClassSystem::CLASS_COUNT),
+                                          testing::Range(0, FirstLessonsTest::DECK_SIZE)));
+
+TEST_P(FirstLessonsTest, TheFirstOrbTeachesTheBasicsAndTheKnifeItsOwnLessonLater) {
+    const auto [playerClass, first] = GetParam();
+    auto orbs = Content::All<Nubbin::ClassSystem::ClassLoadoutData>().at(playerClass)->StartingOrbs;
+    ASSERT_EQ(orbs.size(), DECK_SIZE);
+    const auto drawnFirst = orbs.begin() + first;
+    const auto knife = Content::GetTemplate("Dagger1");
+    if (*drawnFirst == knife) GTEST_SKIP() << "a lesson of its own comes before the basics";
+    std::rotate(orbs.begin(), drawnFirst, drawnFirst + 1);
+
+    Place("Tutorials: { base: Tutorials }");
+    Step();
+    std::vector<std::string> firstPages;
+    for (const auto& orb : orbs) {
+        DeckManager::onBallDrawn(Instantiate(orb));
+        Step();
+        firstPages.push_back(Tutorial::TutorialWindow::isOpen ? Find("Lesson")->Get<Text>()->GetText() : "");
+        if (Tutorial::TutorialWindow::isOpen) Scenes::Find<Tutorial::TutorialWindow>()->FinishTutorial();
+        Step();
+    }
+    SCOPED_TRACE(orbs.front()->Name());
+    EXPECT_EQ(firstPages.front(), Strings::Translate("Tutorial/basics_aim"));
+    EXPECT_EQ(std::ranges::count(firstPages, Strings::Translate("Tutorial/crit_orb")),
+              std::ranges::count(orbs, knife) > 0);
 }
 
 }  // namespace

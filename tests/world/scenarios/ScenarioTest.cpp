@@ -1,12 +1,15 @@
 #include "hud/relics/RelicIcon.h"
 #include "platform/conversation/ConversationPlayer.h"
+#include "platform/ui/Image.h"
 #include "run/achievements/AchievementManager.h"
 #include "run/saving/SaveManager.h"
 #include "support/MapRig.h"
 #include "support/RoomTest.h"
 #include "support/RunInterface.h"
 #include "world/map/MapDataScenario.h"
+#include "world/rooms/RoomExit.h"
 #include "world/scenarios/DialogueAssetInteractions.h"
+#include "world/scenarios/DialogueSystemScenario.h"
 #include "world/treasure/ChestScenarioController.h"
 
 namespace {
@@ -121,6 +124,37 @@ TEST_F(ScenarioTest, ABossFightInAnActWithoutOneFallsBackToTheBoard) {
     EnterTaleOnMap();
     EXPECT_TRUE(rig.AwaitOrb());
     EXPECT_EQ(TakeLogged("No ScenarioBossFightData"), 1);
+}
+
+TEST_F(ScenarioTest, ABossFightDrawsTheCurtainFromWhereItStands) {
+    struct Case {
+        bool shown;
+        float alpha;
+        float share;   // of a whole fade, until the map is asked for the fight
+        float lowest;  // alpha on the way
+    };
+    AddTale(*this, "{ en: Hello, es: Hola }");
+    for (const auto& [shown, alpha, share, lowest] : std::vector<Case>{
+             {true, 1, 0, 1},
+             {true, 0.5f, 0.5f, 0.5f},
+             {false, 1, 1, 0},
+         }) {
+        SCOPED_TRACE(alpha);
+        Enter("Tale");
+        const auto room = Scenes::Find<Tarvo::Scenarios::DialogueSystemScenario>();
+        const auto curtain = RoomExit::FindCurtain();
+        curtain->SetEnabled(shown);
+        curtain->SetAlpha(alpha);
+        room->LoadRandomBossBattle();
+        float waited = 0, seen = curtain->Alpha();
+        while (TakeLogged("MapController null when attempting to start Boss Battle") == 0 && waited < 2) {
+            Step();
+            waited += FRAME;
+            seen = std::min(seen, curtain->Alpha());
+        }
+        EXPECT_NEAR(waited, share * room->curtainFadeTime, 2 * FRAME);
+        EXPECT_NEAR(seen, lowest, 0.05f);
+    }
 }
 
 TEST_F(ScenarioTest, TheBombsOfItsBoardLeadToAChest) {

@@ -2,7 +2,9 @@
 #include "board/pegs/Bomb.h"
 #include "board/slots/SlotTrigger.h"
 #include "hud/relics/RelicIcon.h"
+#include "platform/ui/Image.h"
 #include "support/RoomTest.h"
+#include "world/rooms/RoomExit.h"
 #include "world/treasure/ChestScenarioController.h"
 
 namespace {
@@ -34,6 +36,17 @@ class TreasureTest : public RoomTest {
 protected:
     TreasureTest() : RoomTest(Hands::Device::KEYBOARD) {}
 };
+
+TEST_F(TreasureTest, LeavesAtOnceWhenTheCurtainIsAlreadyDrawn) {
+    Enter("ForestTreasure", {.branches = 1});
+    const auto curtain = RoomExit::FindCurtain();
+    curtain->SetEnabled(true);
+    curtain->SetAlpha(1);
+    Scenes::Find<Chest>()->Skip();
+    EXPECT_TRUE(Scenes::IsLoadPending());
+    EXPECT_EQ(curtain->Alpha(), 1);
+    EXPECT_EQ(BranchTaken(), 0);
+}
 
 TEST_F(TreasureTest, CancelClosesOneWindowAtATime) {
     Enter("ForestTreasure");
