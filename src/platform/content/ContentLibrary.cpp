@@ -66,6 +66,8 @@ void ContentLibrary::AddFolder(const std::filesystem::path& folder) {
     static std::map<std::filesystem::path, std::vector<Node>> parsed;
     if (!parsed.contains(folder)) parsed.emplace(folder, ParseFolder(folder));
     for (const Node& document : parsed[folder]) AddDocument(document);
+    // The game could only wait on an empty screen for a scene of its build order that is not there.
+    if (const auto missing = MissingScenes(); !missing.empty()) throw ContentError(missing.front());
 }
 
 void ContentLibrary::AddDocument(const Node& document) {
@@ -236,6 +238,15 @@ std::vector<std::unique_ptr<SceneObject>> ContentLibrary::BuildRoots(const Node&
     return roots;
 }
 
+std::vector<std::string> ContentLibrary::MissingScenes() const {
+    std::vector<std::string> missing;
+    for (const Node& name : Setting("scenes").Items()) {
+        if (!FindScene(name.Text()))
+            missing.push_back(fmt::format("{}: there is no scene \"{}\"", name.Where(), name.Text()));
+    }
+    return missing;
+}
+
 Content::Audit ContentLibrary::BuildEverything() {
     Content::Audit audit;
     const auto tryEach = [&audit](const Section& section, const auto& build) {
@@ -250,10 +261,7 @@ Content::Audit ContentLibrary::BuildEverything() {
     tryEach(_assets, [this](const Node::Entry& entry) { FindAsset(entry.key); });
     tryEach(_templates, [this](const Node::Entry& entry) { FindTemplate(entry.key, {}); });
     tryEach(_scenes, [this](const Node::Entry& entry) { BuildRoots(entry.value); });
-    for (const Node& name : Setting("scenes").Items()) {
-        if (!FindScene(name.Text()))
-            audit.errors.push_back(fmt::format("{}: there is no scene \"{}\"", name.Where(), name.Text()));
-    }
+    std::ranges::move(MissingScenes(), std::back_inserter(audit.errors));
 
     for (const TypeInfo* type : Types::All()) {
         const auto uses = [type](const TypeInfo* used) { return used->IsA(*type->id); };

@@ -64,6 +64,8 @@ private:
     const Blueprint& BlueprintNamed(const Node& name);
     Blueprint::FindBase BaseFinder();
     bool IsBuildable(const Node& entry, std::string_view group) const;
+    /// One error for each scene of the build order that no file holds.
+    std::vector<std::string> MissingScenes() const;
 
     Section _settings, _strings, _assets, _templates, _scenes;
     ByName<Blueprint> _blueprints;

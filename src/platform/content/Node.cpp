@@ -125,7 +125,11 @@ std::string Node::Where() const {
     return source.file ? fmt::format("{}:{}", source.file, source.line) : "(no file)";
 }
 
-void Node::Fail(std::string_view problem) const { throw ContentError(fmt::format("{}: {}", Where(), problem)); }
+void Node::Fail(std::string_view problem) const {
+    // A node made in code or read from a save has no place of its own; whoever read it names the file.
+    if (!Origin().file) throw ContentError(std::string(problem));
+    throw ContentError(fmt::format("{}: {}", Where(), problem));
+}
 
 void Node::FailExpecting(std::string_view expected) const {
     if (IsScalar()) Fail(fmt::format("expected {}, not \"{}\"", expected, Text()));

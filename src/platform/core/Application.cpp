@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioClip.h"
@@ -37,11 +38,19 @@ std::filesystem::path TakePath(char* text) {
     return path;
 }
 
+// The base-directory convention ignores a data home that is empty or relative, and so must the game: SDL would take
+// an empty one as the root of the disk.
+void ForgetInvalidDataHome() {
+    constexpr const char* DATA_HOME = "XDG_DATA_HOME";
+    const char* dataHome = std::getenv(DATA_HOME);
+    if (dataHome && !std::filesystem::path(dataHome).is_absolute()) unsetenv(DATA_HOME);
+}
+
 ApplicationOptions WithUsualFolders(ApplicationOptions options) {
     const auto programFolder = TakePath(SDL_GetBasePath());
     if (options.contentFolder.empty()) options.contentFolder = programFolder / "content";
     if (options.assetFolder.empty()) options.assetFolder = programFolder / "assets";
-    if (options.dataFolder.empty()) options.dataFolder = TakePath(SDL_GetPrefPath("", "Nubbin"));
+    if (options.dataFolder.empty()) options.dataFolder = Application::UsualDataFolder();
     return options;
 }
 
@@ -130,6 +139,11 @@ void Application::Quit() { quitting = true; }
 bool Application::IsQuitting() { return quitting; }
 bool Application::HasFocus() { return hasFocus; }
 void Application::SetRunInBackground(bool run) { runInBackground = run; }
+
+std::filesystem::path Application::UsualDataFolder() {
+    ForgetInvalidDataHome();
+    return TakePath(SDL_GetPrefPath("", "Nubbin"));
+}
 
 void Application::SetFocus(bool focused) {
     if (std::exchange(hasFocus, focused) != focused) OnFocusChanged(focused);

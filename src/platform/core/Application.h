@@ -50,6 +50,9 @@ public:
     void Frame(float realSeconds);
 
     static const ApplicationOptions& Options();
+    /// The user's own data folder, made if need be: under XDG_DATA_HOME when that is an absolute path, otherwise under
+    /// HOME/.local/share.
+    static std::filesystem::path UsualDataFolder();
     static std::string_view Version();
     static void Quit();
     static bool IsQuitting();

@@ -1,10 +1,14 @@
 #include "platform/storage/Files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 
 #include "platform/core/Application.h"
+#include "platform/storage/DateTime.h"
 #include "platform/storage/DurableWrite.h"
 
 namespace fs = std::filesystem;
@@ -12,8 +16,50 @@ namespace fs = std::filesystem;
 namespace Files {
 namespace {
 
+[[noreturn]] void Fail(std::string_view action, const Path& path, std::string_view reason) {
+    throw FileError(fmt::format("Could not {} {}: {}", action, path.string(), reason));
+}
+
 void ThrowOn(std::error_code failure, std::string_view action, const Path& path) {
-    if (failure) throw FileError(fmt::format("Could not {} {}: {}", action, path.string(), failure.message()));
+    if (failure) Fail(action, path, failure.message());
+}
+
+std::error_code LastFailure() { return {errno, std::generic_category()}; }
+
+/// Closes the file when the read ends, however it ends.
+class OpenFile {
+public:
+    explicit OpenFile(const Path& path) : _descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (_descriptor < 0) _failure = LastFailure();
+    }
+    ~OpenFile() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Descriptor() const { return _descriptor; }
+    /// Why it could not be opened, or nothing.
+    std::error_code Failure() const { return _failure; }
+
+private:
+    int _descriptor;
+    std::error_code _failure;
+};
+
+/// How many bytes the open file holds. Judged on the open file, so that nothing can take the name between the check
+/// and the read.
+std::size_t SizeToRead(const OpenFile& file, const Path& path) {
+    ThrowOn(file.Failure(), "read", path);
+    struct stat status {};
+    if (fstat(file.Descriptor(), &status) != 0) ThrowOn(LastFailure(), "read", path);
+    if (S_ISDIR(status.st_mode)) ThrowOn(std::make_error_code(std::errc::is_a_directory), "read", path);
+    // Opened without waiting, a pipe or a device gives nothing, or gives for ever: neither is the player's file.
+    if (!S_ISREG(status.st_mode)) Fail("read", path, "it is not a plain file");
+    if (static_cast<std::uintmax_t>(status.st_size) > LARGEST_FILE) {
+        Fail("read", path, fmt::format("it holds {} bytes, far beyond any of the game's", status.st_size));
+    }
+    return static_cast<std::size_t>(status.st_size);
 }
 
 void RequireUnused(const Path& path) {
@@ -26,19 +72,24 @@ Path DataFolder() { return Application::Options().dataFolder; }
 
 bool Exists(const Path& path) {
     std::error_code unreachable;
-    return fs::exists(path, unreachable);
+    return fs::exists(fs::symlink_status(path, unreachable));
 }
 
 Bytes ReadAllBytes(const Path& path) {
-    std::error_code failure;
-    const std::uintmax_t size = fs::file_size(path, failure);
-    ThrowOn(failure, "read", path);
-
-    Bytes bytes(size);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
-        ThrowOn(std::make_error_code(std::errc::io_error), "read", path);
+    const OpenFile file(path);
+    Bytes bytes(SizeToRead(file, path));
+    // A file cut short while it is read gives what it still holds.
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = read(file.Descriptor(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count > 0) {
+            filled += static_cast<std::size_t>(count);
+        } else if (errno != EINTR) {
+            ThrowOn(LastFailure(), "read", path);
+        }
     }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -65,6 +116,12 @@ void Move(const Path& from, const Path& to) {
 void Copy(const Path& from, const Path& to) {
     RequireUnused(to);
     WriteAllBytes(to, ReadAllBytes(from));
+}
+
+Path SetAside(const Path& path) {
+    const Path aside = UnusedPath(path.string() + DateTime::Now().Format("_bakyyyyMMddHHmmss"));
+    Move(path, aside);
+    return aside;
 }
 
 Path UnusedPath(const Path& wanted) {

@@ -22,7 +22,13 @@ using Path = std::filesystem::path;
 /// The per-user folder that holds saves and preferences.
 Path DataFolder();
 
+/// No file of the player's comes near this: a run late in the game takes some 20 kB, the settings some 300 bytes.
+constexpr std::uintmax_t LARGEST_FILE = std::uintmax_t{1} << 20;
+
+/// Whether anything has the name, even a link that leads nowhere.
 bool Exists(const Path& path);
+/// Only a plain file is read, and only up to `LARGEST_FILE`: anything else is refused before memory is taken for it,
+/// and nothing there can keep the read waiting.
 Bytes ReadAllBytes(const Path& path);
 
 /// Creates or replaces a file, and its folder if need be. However the process ends, the file is the old or the new one.
@@ -31,6 +37,9 @@ void WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes);
 /// Neither overwrites an existing file: see `UnusedPath`.
 void Move(const Path& from, const Path& to);
 void Copy(const Path& from, const Path& to);
+
+/// Moves a file that cannot be used out of the way, to its name with "_bak" and the time, and returns where it went.
+Path SetAside(const Path& path);
 
 /// `wanted` if nothing is there, otherwise the first free one of `wanted` + "_2", "_3" and so on.
 Path UnusedPath(const Path& wanted);

@@ -22,21 +22,23 @@ struct Tables {
     Table<std::string> strings;
 };
 
-/// The preferences of the running application, read on first use and written at its end.
+/// The preferences of the running application, read on first use and written at its end. A file that cannot be read
+/// is set aside, as a damaged save is, and never written over.
 class PreferenceFile {
 public:
     PreferenceFile() {
         try {
-            if (Files::Exists(_path)) _onDisk = Values::Read<Tables>(NodeBytes::Decode(Files::ReadAllBytes(_path)));
-        } catch (const std::runtime_error& failure) {
+            if (Files::Exists(_path)) _onDisk = NodeBytes::ReadFile(_path, &ReadTables);
+        } catch (const std::exception& failure) {
             Log::Warning("The stored preferences could not be read, so the defaults apply. {}", failure.what());
+            SetAside();
         }
         current = _onDisk;
     }
     ~PreferenceFile() { Flush(); }
 
     void Flush() {
-        if (current == _onDisk) return;
+        if (current == _onDisk || !_isWritable) return;
         try {
             Files::WriteAllBytes(_path, NodeBytes::Encode(Values::Store(current)));
             _onDisk = current;
@@ -46,10 +48,27 @@ public:
     }
 
     Tables current;
+    bool wasDamaged = false;
 
 private:
+    static Tables ReadTables(std::span<const std::uint8_t> bytes) {
+        return Values::Read<Tables>(NodeBytes::Decode(bytes));
+    }
+
+    void SetAside() {
+        wasDamaged = true;
+        try {
+            Files::SetAside(_path);
+        } catch (const FileError& failure) {
+            // What stays in its place may still be worth saving by hand, so this launch keeps its settings to itself.
+            _isWritable = false;
+            Log::Error("Could not set the damaged preferences aside: {}", failure.what());
+        }
+    }
+
     Files::Path _path = Files::DataFolder() / "Preferences.data";
     Tables _onDisk;
+    bool _isWritable = true;
 };
 
 Tables& Current() { return Service<PreferenceFile>().current; }
@@ -79,5 +98,7 @@ void SetFloat(std::string_view key, float value) { Current().floats[std::string(
 void SetString(std::string_view key, std::string_view value) { Current().strings[std::string(key)] = value; }
 
 void Flush() { Service<PreferenceFile>().Flush(); }
+
+bool WasDamaged() { return Service<PreferenceFile>().wasDamaged; }
 
 }  // namespace Preferences

@@ -4,8 +4,8 @@
 #include <string_view>
 
 /// Small values that the game remembers between launches. They reach the disk on `Flush` and when the application ends.
-/// Reading a key that is absent, or that holds another kind of value, gives the fallback. A damaged file is reported
-/// and ignored.
+/// Reading a key that is absent, or that holds another kind of value, gives the fallback. A file that cannot be read is
+/// set aside, and the defaults apply.
 namespace Preferences {
 
 bool HasKey(std::string_view key);
@@ -20,5 +20,8 @@ void SetString(std::string_view key, std::string_view value);
 
 /// Writes any changes. A failure is logged and the old file stays.
 void Flush();
+
+/// Whether this launch found the file unreadable. The game tells the player, as it does for a damaged save.
+bool WasDamaged();
 
 }  // namespace Preferences

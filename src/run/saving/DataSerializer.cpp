@@ -97,13 +97,12 @@ void DataSerializer::LoadFile(SaveType type) {
     store.clear();
     try {
         if (Files::Exists(path)) {
-            const auto records = RecordSerializer::Deserialize<SaveObjectData>(Files::ReadAllBytes(path));
+            const auto records = NodeBytes::ReadFile(path, RecordSerializer::Deserialize<SaveObjectData>);
             store.insert(records.begin(), records.end());
         }
     } catch (const std::exception& failure) {
         Log::Warning("{}", failure.what());
-        LogFailureOf("set a damaged save aside",
-                     [&] { Files::Move(path, BackupPath(path, "_bak", "yyyyMMddHHmmss")); });
+        LogFailureOf("set a damaged save aside", [&] { Files::SetAside(path); });
         SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
     }
     CreateIfMissing(path);

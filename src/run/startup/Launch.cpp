@@ -1,9 +1,13 @@
 #include "run/startup/Launch.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
 #include "run/saving/DataSerializer.h"
+#include "run/saving/SaveManager.h"
 
 void LaunchGame() {
     ToolBox::Serialization::DataSerializer::Setup();
+    // Damaged settings were set aside like a damaged save, and the player hears of them in the same notice.
+    if (Preferences::WasDamaged()) SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
     Scenes::Load(0);
 }

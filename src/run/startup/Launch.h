@@ -1,4 +1,4 @@
 #pragma once
 
-/// What happens once when the program starts: the saves are read and the first scene is asked for.
+/// What happens once when the program starts: the saves and the settings are read and the first scene is asked for.
 void LaunchGame();

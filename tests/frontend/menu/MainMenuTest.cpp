@@ -321,4 +321,22 @@ TEST_P(NoPointerTest, PagesThroughTheSummary) {
     EXPECT_TRUE(Sight::IsInScene("MainMenu"));
 }
 
+TEST_F(MainMenuTest, DamagedSettingsAreToldOnceAsADamagedSaveIs) {
+    const auto isTold = [] {
+        const auto texts = Scenes::Active()->FindAll<Text>();
+        return std::ranges::any_of(texts, [](const Ref<Text>& text) {
+            return text->GetText() == Strings::Translate("Menu/save_data_corrupted");
+        });
+    };
+    Files::WriteAllBytes(DataFolder() / "Preferences.data", Bytes(300, 0));
+    Relaunch();
+    OpenMenu();
+    EXPECT_EQ(TakeLogged("The stored preferences could not be read"), 1);
+    EXPECT_TRUE(isTold());
+
+    Relaunch();
+    OpenMenu();
+    EXPECT_FALSE(isTold());
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "platform/content/ContentLibrary.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -161,6 +164,14 @@ TEST_F(ContentTest, BrokenContentNamesFileLineAndWhatWasExpected) {
     AddContent("templates: { Nest: { children: { Inner: { base: Nest } } } }");
     EXPECT_THROW(Content::GetTemplate("Nest"), ContentError);
     EXPECT_THROW(AddContent("templates: { Jar: {} }"), ContentError);
+}
+
+TEST_F(ContentTest, ASceneOfTheBuildOrderThatNoFileHoldsStopsTheStart) {
+    const std::filesystem::path folder = DataFolder() / "content";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "scenes.yaml") << "settings: { scenes: [Start, MainMenu] }\nscenes: { Start: {} }\n";
+    EXPECT_THAT([&] { ContentLibrary().AddFolder(folder); },
+                testing::ThrowsMessage<ContentError>(testing::EndsWith("there is no scene \"MainMenu\"")));
 }
 
 }  // namespace

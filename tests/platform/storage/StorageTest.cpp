@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "platform/storage/DateTime.h"
@@ -41,8 +43,62 @@ REGISTER_TYPE(Day);
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace StorageSamples;
 using StorageTest = GameTest;
+using testing::HasSubstr;
+
+/// The ways in which a name in the data folder can hold something other than a file that the game wrote.
+struct Damage {
+    const char* name;
+    std::function<void(const Files::Path&)> make;
+};
+
+Bytes Flipped(Bytes bytes) {
+    bytes[bytes.size() / 2] ^= 0x10;
+    return bytes;
+}
+
+std::vector<Damage> DamagesOf(const Bytes& good) {
+    const auto writing = [](Bytes bytes) {
+        return [bytes](const Files::Path& path) { Files::WriteAllBytes(path, bytes); };
+    };
+    Bytes random(good.size());
+    std::ranges::generate(random, [] { return static_cast<std::uint8_t>(Random::Range(0, 256)); });
+    return {{"cut", writing(Bytes(good.begin(), good.begin() + std::ssize(good) / 2))},
+            {"emptied", writing({})},
+            {"zeroed", writing(Bytes(good.size(), 0))},
+            {"flipped", writing(Flipped(good))},
+            {"random", writing(random)},
+            {"huge and sparse", [](const Files::Path& path) { fs::resize_file(path, std::uintmax_t{100} << 30); }},
+            {"a directory", [](const Files::Path& path) { fs::create_directory(path); }},
+            {"a link to itself", [](const Files::Path& path) { fs::create_symlink(path.filename(), path); }},
+            {"a pipe", [](const Files::Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }}};
+}
+
+std::uintmax_t SizeOf(const Files::Path& path) {
+    return fs::is_regular_file(fs::symlink_status(path)) ? fs::file_size(path) : 0;
+}
+
+/// Makes the damage where the file was.
+void Damaged(const Files::Path& path, const Damage& damage) {
+    if (damage.name != std::string_view("huge and sparse")) fs::remove(path);
+    damage.make(path);
+}
+
+/// Reads as someone other than the owner of everything, whom no permission stops.
+class AsAnotherUser {
+public:
+    static constexpr uid_t NOBODY = 65534;
+
+    AsAnotherUser() { EXPECT_EQ(seteuid(_user == 0 ? NOBODY : _user), 0); }
+    ~AsAnotherUser() { EXPECT_EQ(seteuid(_user), 0); }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+private:
+    uid_t _user = geteuid();
+};
 
 Diary SampleDiary() {
     Diary diary;
@@ -143,6 +199,102 @@ TEST_F(StorageTest, PreferencesOutlastARelaunchAndSurviveDamage) {
     EXPECT_FALSE(Preferences::HasKey("streak"));
     EXPECT_EQ(Preferences::GetFloat("volume", 1), 1);
     EXPECT_EQ(TakeLogged("could not be read"), 1);
+}
+
+TEST_F(StorageTest, OnlyAPlainFileOfAHonestSizeIsReadAndNothingKeepsTheReadWaiting) {
+    const Files::Path path = DataFolder() / "file";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Is a directory", [&] { fs::create_directory(path); }},
+        {"Too many levels of symbolic links", [&] { fs::create_symlink(path.filename(), path); }},
+        {"No such file", [&] { fs::create_symlink("nowhere", path); }},
+        {"it is not a plain file", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"it holds 107374182400 bytes",
+         [&] {
+             Files::WriteAllBytes(path, Bytes{1});
+             fs::resize_file(path, std::uintmax_t{100} << 30);
+         }},
+        {"Permission denied", [&] {
+             Files::WriteAllBytes(path, Bytes{1});
+             fs::permissions(path, fs::perms::none);
+         }}};
+    for (const auto& [reason, make] : cases) {
+        make();
+        EXPECT_TRUE(Files::Exists(path)) << reason;
+        {
+            const AsAnotherUser other;
+            EXPECT_THAT([&] { Files::ReadAllBytes(path); }, testing::ThrowsMessage<FileError>(HasSubstr(reason)));
+        }
+        fs::remove(path);
+    }
+
+    Files::WriteAllBytes(path, Bytes(Files::LARGEST_FILE, 1));
+    EXPECT_EQ(Files::ReadAllBytes(path).size(), Files::LARGEST_FILE);
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverWrittenOver) {
+    const Files::Path path = DataFolder() / "Preferences.data";
+    Preferences::SetInt("streak", 3);
+    Relaunch();
+    const Bytes good = Files::ReadAllBytes(path);
+
+    for (const Damage& damage : DamagesOf(good)) {
+        Damaged(path, damage);
+        const auto kind = fs::symlink_status(path).type();
+        const std::uintmax_t size = SizeOf(path);
+        const bool isReadable = kind == fs::file_type::regular && size <= Files::LARGEST_FILE;
+        const Bytes bytes = isReadable ? Files::ReadAllBytes(path) : Bytes{};
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("streak", -1), -1) << damage.name;
+        EXPECT_TRUE(Preferences::WasDamaged()) << damage.name;
+        EXPECT_EQ(TakeLogged("could not be read"), 1) << damage.name;
+        Preferences::SetInt("streak", 4);
+        Relaunch();
+
+        EXPECT_EQ(Preferences::GetInt("streak"), 4) << damage.name;
+        EXPECT_FALSE(Preferences::WasDamaged()) << damage.name;
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(DataFolder())) {
+            if (entry.path().filename().string().starts_with("Preferences.data_bak")) aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1) << damage.name;
+        EXPECT_EQ(fs::symlink_status(aside[0]).type(), kind) << damage.name;
+        EXPECT_EQ(SizeOf(aside[0]), size) << damage.name;
+        EXPECT_EQ(isReadable ? Files::ReadAllBytes(aside[0]) : Bytes{}, bytes) << damage.name;
+        fs::remove(aside[0]);
+    }
+}
+
+TEST_F(StorageTest, PreferencesThatCannotBeSetAsideAreLeftAsTheyAre) {
+    const Files::Path path = DataFolder() / "Preferences.data";
+    Files::WriteAllBytes(path, Bytes{1, 2, 3});
+    fs::permissions(DataFolder(), fs::perms(0555));
+    {
+        const AsAnotherUser other;
+        Relaunch();
+        Preferences::SetInt("streak", 4);
+        Relaunch();
+        EXPECT_FALSE(Preferences::HasKey("streak"));
+    }
+    fs::permissions(DataFolder(), fs::perms::owner_all);
+    EXPECT_EQ(TakeLogged("Could not set the damaged preferences aside"), 2);
+    EXPECT_EQ(TakeLogged("could not be read"), 2);
+    EXPECT_EQ(Files::ReadAllBytes(path), (Bytes{1, 2, 3}));
+}
+
+TEST_F(StorageTest, DamageFoundInAFileNamesTheFile) {
+    const Files::Path path = DataFolder() / "Preferences.data";
+    for (const char* stored : {"ints: many", "ints: { streak: [] }"}) {
+        Files::WriteAllBytes(path, NodeBytes::Encode(Node::Parse(stored, "stored")));
+        Relaunch();
+        Preferences::HasKey("streak");
+        EXPECT_EQ(TakeLogged(path.string() + " is damaged: expected"), 1) << stored;
+    }
+    // As the saves are read.
+    Files::WriteAllBytes(path, NodeBytes::Encode(Node::Parse("a: { type: Nobody }", "stored")));
+    EXPECT_THAT([&] { NodeBytes::ReadFile(path, RecordSerializer::Deserialize<Page>); },
+                testing::ThrowsMessage<DamagedDataError>(testing::AllOf(
+                    testing::StartsWith(path.string() + " is damaged: "), testing::Not(HasSubstr("(no file)")),
+                    HasSubstr("\"Nobody\" is no kind of record"))));
 }
 
 TEST_F(StorageTest, DatesAndIdentifiersHaveTheirForms) {

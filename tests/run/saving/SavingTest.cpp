@@ -10,6 +10,7 @@
 
 #include "../RunTest.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/NodeBytes.h"
 #include "run/achievements/AchievementManager.h"
 #include "run/data/ClassLoadoutData.h"
 #include "run/data/StaticGameData.h"
@@ -310,6 +311,13 @@ TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
         DataSerializer::Setup();
     }
     EXPECT_EQ(TakeLogged("Could not set a damaged save aside"), 1);
+    EXPECT_TRUE(TakeCorruptionFlag());
+}
+
+TEST_F(SavingTest, AWarningAboutADamagedSaveNamesTheFile) {
+    Overwrite(RunFile(), NodeBytes::Encode(Node::Parse("MapController: { type: Nobody }", "stored")));
+    DataSerializer::LoadFile(RUN);
+    EXPECT_EQ(TakeLogged(RunFile().string() + " is damaged: \"Nobody\" is no kind of record"), 1);
     EXPECT_TRUE(TakeCorruptionFlag());
 }
 
