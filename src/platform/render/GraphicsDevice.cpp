@@ -2,9 +2,10 @@
 
 #include <malloc.h>
 
-#include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/render/DisplayWatch.h"
 #include "platform/render/DriverPinning.h"
 #include "platform/render/Screen.h"
 
@@ -16,7 +17,10 @@ constexpr int SMALLEST_WINDOW_HEIGHT = 270;
 /// Blocks from this size up are mapped on their own, and go back to the system as soon as they are freed.
 constexpr int SMALLEST_MAPPED_BLOCK = 1 << 20;
 
-std::optional<GraphicsDevice> device;
+/// Held by hand rather than by a static object, so that it ends with the application and never at exit: `exit` may
+/// come from inside the display's own library once the display is gone, and closing the window then would wait on the
+/// dead connection for ever.
+GraphicsDevice* device = nullptr;
 
 [[noreturn]] void Fail(const std::string& what) { throw NoDisplayError(what + " (" + SDL_GetError() + ")"); }
 
@@ -49,11 +53,16 @@ GraphicsDevice::VideoSystem::VideoSystem(VideoMode mode) {
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) Fail("There is no display to open a window on");
+    if (mode == VideoMode::WINDOW) EndGameIfDisplayCloses();
 }
 
-void GraphicsDevice::Open(VideoMode mode, int width, int height) { device.emplace(mode, width, height); }
-void GraphicsDevice::Close() { device.reset(); }
-GraphicsDevice* GraphicsDevice::Current() { return device ? &*device : nullptr; }
+void GraphicsDevice::Open(VideoMode mode, int width, int height) {
+    Close();
+    device = new GraphicsDevice(mode, width, height);
+}
+
+void GraphicsDevice::Close() { delete std::exchange(device, nullptr); }
+GraphicsDevice* GraphicsDevice::Current() { return device; }
 
 SDL_BlendMode GraphicsDevice::Blend(SDL_BlendFactor source, SDL_BlendFactor destination) {
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,

@@ -71,7 +71,9 @@ struct Font::Face {
 };
 
 const Font* Font::Open(const std::filesystem::path& file) {
-    static std::map<std::filesystem::path, Font> opened;
+    // Never destroyed: the fonts serve every application of the process, and closing them at exit would depend on what
+    // had gone before.
+    static auto& opened = *new std::map<std::filesystem::path, Font>();
     if (auto found = opened.find(file); found != opened.end()) return &found->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
 

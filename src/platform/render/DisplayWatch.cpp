@@ -1,0 +1,36 @@
+#include "platform/render/DisplayWatch.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/core/Log.h"
+
+// Last, and in a file built without the shared header: the display's library names types `Time`, `Font`, `Screen`
+// and `Window` at global scope, and defines `None`, `Bool` and `Status`.
+#include <X11/Xlib.h>
+
+namespace {
+
+[[noreturn]] int EndGame(Display* display) {
+    Log::Error("Nubbin cannot go on: the connection to display {} was lost.", DisplayString(display));
+    // Nothing can be shown any more, and all that was saved is on disk already. Not `exit`, which runs the exit
+    // handlers of every library, and one that touched the window would wait on the dead connection.
+    std::_Exit(EXIT_FAILURE);
+}
+
+void HearBrokenPipe(int) {}
+
+}  // namespace
+
+void EndGameIfDisplayCloses() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return;
+    XSetIOErrorHandler(EndGame);
+    // A request to a display that has gone would end the game silently, by the broken pipe's signal; heard, the signal
+    // only fails the write, and the library reports the lost connection. Unlike ignoring it, hearing it is not passed
+    // on to the programs that the game starts.
+    std::signal(SIGPIPE, HearBrokenPipe);
+}
