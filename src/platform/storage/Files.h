@@ -22,6 +22,7 @@ using Path = std::filesystem::path;
 /// The per-user folder that holds saves and preferences.
 Path DataFolder();
 
+/// Whether anything at all is there, a broken link included.
 bool Exists(const Path& path);
 Bytes ReadAllBytes(const Path& path);
 

@@ -1,7 +1,10 @@
 #include "run/saving/DataSerializer.h"
 
+#include <set>
+
 #include "platform/storage/DateTime.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/NodeBytes.h"
 #include "platform/storage/RecordSerializer.h"
 #include "run/saving/SaveManager.h"
 
@@ -13,6 +16,8 @@ constexpr const char* FILE_NAME = "Save";
 DataSerializer::Store& baseData = ClassWide<DataSerializer::Store>();
 DataSerializer::Store& runData = ClassWide<DataSerializer::Store>();
 int& currentProfileIndex = ClassWide(0);
+/// The stores whose damaged file could not be moved aside: the file must not be written over.
+auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
 
 DataSerializer::Record CopyOf(const SaveObjectData& record) {
     const TypeInfo* type = Types::Find(typeid(record));
@@ -24,24 +29,29 @@ DataSerializer::Record CopyOf(const SaveObjectData& record) {
     return {copy, static_cast<const SaveObjectData*>(type->CastTo(typeid(SaveObjectData), copy.get()))};
 }
 
-/// Runs a file operation whose failure the game can live with.
-void LogFailureOf(std::string_view what, const std::function<void()>& operation) {
+/// Runs a file operation whose failure the game can live with. False when it failed.
+bool LogFailureOf(std::string_view what, const std::function<void()>& operation) {
     try {
         operation();
+        return true;
     } catch (const FileError& failure) {
         Log::Error("Could not {}: {}", what, failure.what());
+        return false;
     }
 }
 
+/// A fresh store's file holds an empty store, never no bytes at all: an empty file is then always one that lost them.
 void CreateIfMissing(const Files::Path& path) {
     LogFailureOf("create a save file", [&] {
-        if (!Files::Exists(path)) Files::WriteAllBytes(path, {});
+        if (!Files::Exists(path)) Files::WriteAllBytes(path, RecordSerializer::Serialize(DataSerializer::Store{}));
     });
 }
 
 Files::Path BackupPath(const Files::Path& path, std::string_view mark, std::string_view datePattern) {
     return Files::UnusedPath(fmt::format("{}{}{}", path.string(), mark, DateTime::Now().Format(datePattern)));
 }
+
+void MoveAside(const Files::Path& path) { Files::Move(path, BackupPath(path, "_bak", "yyyyMMddHHmmss")); }
 
 }  // namespace
 
@@ -85,9 +95,13 @@ void DataSerializer::ChangeProfile(int profileIndex) {
     LoadFile(SaveType::RUN);
 }
 
-void DataSerializer::SaveFile(SaveType type) {
-    LogFailureOf("save the game", [type] {
-        Files::WriteAllBytes(GetFilePath(currentProfileIndex, type), RecordSerializer::Serialize(GetData(type)));
+bool DataSerializer::SaveFile(SaveType type) {
+    return LogFailureOf("save the game", [type] {
+        const Files::Path path = GetFilePath(currentProfileIndex, type);
+        // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
+        if (damagedInPlace.contains(type) && Files::Exists(path)) MoveAside(path);
+        damagedInPlace.erase(type);
+        Files::WriteAllBytes(path, RecordSerializer::Serialize(GetData(type)));
     });
 }
 
@@ -95,18 +109,33 @@ void DataSerializer::LoadFile(SaveType type) {
     const Files::Path path = GetFilePath(currentProfileIndex, type);
     Store& store = GetData(type);
     store.clear();
+    damagedInPlace.erase(type);
     try {
         if (Files::Exists(path)) {
-            const auto records = RecordSerializer::Deserialize<SaveObjectData>(Files::ReadAllBytes(path));
+            const Bytes bytes = Files::ReadAllBytes(path);
+            if (bytes.empty()) throw DamagedDataError(fmt::format("{} is empty", path.string()));
+            const auto records = RecordSerializer::Deserialize<SaveObjectData>(bytes);
             store.insert(records.begin(), records.end());
         }
     } catch (const std::exception& failure) {
         Log::Warning("{}", failure.what());
-        LogFailureOf("set a damaged save aside",
-                     [&] { Files::Move(path, BackupPath(path, "_bak", "yyyyMMddHHmmss")); });
-        SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
+        SetFileAside(type);
+        return;
     }
     CreateIfMissing(path);
+}
+
+void DataSerializer::SetFileAside(SaveType type) {
+    const Files::Path path = GetFilePath(currentProfileIndex, type);
+    GetData(type).clear();
+    const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
+    detector->SaveFileHasBeenCorrupted = true;
+    if (LogFailureOf("set a damaged save aside", [&] { MoveAside(path); })) {
+        CreateIfMissing(path);
+    } else {
+        damagedInPlace.insert(type);
+        detector->DamagedSaveLeftInPlace = true;
+    }
 }
 
 void DataSerializer::BackupBaseFile() {

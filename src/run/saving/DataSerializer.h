@@ -36,10 +36,13 @@ public:
     /// Reads both files of the first profile.
     static void Setup();
     static void ChangeProfile(int profileIndex);
-    /// A failure is logged, and leaves the old file as it was.
-    static void SaveFile(SaveType type);
-    /// A damaged file is moved aside and the store starts empty.
+    /// A failure is logged, and leaves the old file as it was. False when the file was not written.
+    static bool SaveFile(SaveType type);
+    /// A damaged file is set aside and the store starts empty.
     static void LoadFile(SaveType type);
+    /// Empties the store and moves its file out of the way, to be kept as it is; the menus then tell the player. When
+    /// the move fails the file stays, and no save writes over it until it can be moved.
+    static void SetFileAside(SaveType type);
     static void BackupBaseFile();
     static std::filesystem::path GetFilePath(int profileIndex, SaveType type);
 

@@ -18,6 +18,7 @@
 #include "run/health/PlayerHealthController.h"
 #include "run/ladder/DedoruzurManagerSaveData.h"
 #include "run/relics/RelicManagerSaveData.h"
+#include "run/saving/CorruptionNotice.h"
 #include "run/saving/SaveManager.h"
 
 namespace {
@@ -195,21 +196,30 @@ TEST_F(SavingTest, EachUnreadableProfileIsBackedUpAndReplaced) {
     EXPECT_EQ(Backups().size(), 2u);
 }
 
-TEST_F(SavingTest, AnOlderSaveIsMigratedAndANewerOneLosesItsRun) {
+TEST_F(SavingTest, EachStoreAnswersForItsOwnVersion) {
     struct Case {
+        DataSerializer::SaveType store;
         SaveManager::SaveVersion stored;
         bool keepsRun;
         const char* logged;
     };
-    for (const Case& save : {Case{SaveManager::SaveVersion(0, 9), true, "Deleted 1 objects from the base save file!"},
-                             Case{SaveManager::SaveVersion(2, 0), false, "future save version"}}) {
+    for (const Case& save :
+         {Case{BASE, SaveManager::SaveVersion(0, 9), true, "Deleted 1 objects from the base save file!"},
+          Case{BASE, SaveManager::SaveVersion(2, 0), true, "profile from a later version"},
+          Case{RUN, SaveManager::SaveVersion(2, 0), false, "run from a later version"}}) {
+        SCOPED_TRACE(save.logged);
         PlayALittle();
-        save.stored.Save();
+        DataSerializer::Save("SAVE_VERSION", save.stored, save.store);
         DataSerializer::Save("Stray", HealthRecord(), BASE);
         SaveRun();
+        const Bytes stored = Files::ReadAllBytes(DataSerializer::GetFilePath(0, save.store));
         QuitAndLaunch();
         SaveManager::Instance();
         EXPECT_EQ(TakeLogged(save.logged), 1);
+        EXPECT_EQ(TakeCorruptionFlag(), !save.keepsRun);
+        const auto backups = Backups();  // what a later version wrote is kept as it was
+        ASSERT_EQ(backups.size(), save.stored.MajorVersion > 1 ? 1u : 0u);
+        for (const auto& backup : backups) EXPECT_EQ(Files::ReadAllBytes(backup), stored);
 
         QuitAndLaunch();
         EXPECT_EQ(DataSerializer::HasKey("DeckManager", RUN), save.keepsRun);
@@ -217,7 +227,54 @@ TEST_F(SavingTest, AnOlderSaveIsMigratedAndANewerOneLosesItsRun) {
         for (const auto store : {BASE, RUN}) {
             EXPECT_EQ(DataSerializer::Load<SaveManager::SaveVersion>("SAVE_VERSION", store)->MajorVersion, 1);
         }
+        for (const auto& backup : backups) fs::remove(backup);
     }
+}
+
+TEST_F(SavingTest, ARunOutlivesADamagedOrMissingProfile) {
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"missing", [&] { fs::remove(profileFile); }},
+        {"random bytes", [&] { Overwrite(profileFile, Bytes(500, 0x5a)); }},
+        {"empty", [&] { Overwrite(profileFile, {}); }},
+        {"a folder", [&] { fs::remove(profileFile), fs::create_directory(profileFile); }},
+        {"a link to itself", [&] { fs::remove(profileFile), fs::create_symlink(profileFile, profileFile); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        PlayALittle();
+        SaveRun();
+        const Bytes run = Files::ReadAllBytes(RunFile());
+        apply();
+        QuitAndLaunch();
+        SaveManager::Instance();
+        Profile();
+
+        EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
+        EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
+        const bool isMissing = damage == std::string_view("missing");
+        EXPECT_EQ(TakeCorruptionFlag(), !isMissing);
+        ASSERT_EQ(Backups().size(), isMissing ? 0u : 1u);
+        for (const auto& backup : Backups()) fs::remove_all(backup);
+        ClearLog();
+    }
+}
+
+TEST_F(SavingTest, AnEmptyRunFileIsDamageButAFirstStartIsNot) {
+    EXPECT_FALSE(TakeCorruptionFlag());
+    QuitAndLaunch();  // a first start that ended before anything was saved left the files the store made
+    EXPECT_FALSE(TakeCorruptionFlag());
+
+    PlayALittle();
+    SaveRun();
+    Overwrite(RunFile(), {});
+    QuitAndLaunch();
+    EXPECT_TRUE(TakeCorruptionFlag());
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(fs::file_size(backups[0]), 0u);
+    QuitAndLaunch();
+    EXPECT_FALSE(TakeCorruptionFlag());
 }
 
 TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
@@ -310,7 +367,19 @@ TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
         DataSerializer::Setup();
     }
     EXPECT_EQ(TakeLogged("Could not set a damaged save aside"), 1);
-    EXPECT_TRUE(TakeCorruptionFlag());
+    EXPECT_TRUE(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted);
+    Saving::ShowCorruptionNotice(nullptr);
+    EXPECT_EQ(TakeLogged("could not be moved aside"), 1);
+    EXPECT_EQ(TakeLogged("backed up"), 0);
+    EXPECT_FALSE(TakeCorruptionFlag());
+
+    PlayALittle();  // once the folder can be written again, the damaged file goes aside before a save
+    SaveRun();
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(Files::ReadAllBytes(backups[0]), Bytes({1, 2, 3}));
+    QuitAndLaunch();
+    EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
 }
 
 TEST_F(SavingTest, EveryTruncationTakesTheRecoveryRoad) {
