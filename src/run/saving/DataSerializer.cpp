@@ -19,6 +19,13 @@ int& currentProfileIndex = ClassWide(0);
 /// The stores whose damaged file could not be moved aside: the file must not be written over.
 auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
 
+/// Marks the profile's records while the run file carries them, in a joint save.
+constexpr std::string_view CARRIED_MARK = "Profile/";
+int& jointSaves = ClassWide(0);
+auto& heldWrites = ClassWide<std::set<DataSerializer::SaveType>>();
+/// A joint save has not reached both files yet; every save tries it again whole.
+bool& isJointSavePending = ClassWide(false);
+
 DataSerializer::Record CopyOf(const SaveObjectData& record) {
     const TypeInfo* type = Types::Find(typeid(record));
     if (!type || !type->createValue || !type->IsA(typeid(SaveObjectData))) {
@@ -53,6 +60,39 @@ Files::Path BackupPath(const Files::Path& path, std::string_view mark, std::stri
 
 void MoveAside(const Files::Path& path) { Files::Move(path, BackupPath(path, "_bak", "yyyyMMddHHmmss")); }
 
+bool IsCarried(const DataSerializer::Store::value_type& entry) { return entry.first.starts_with(CARRIED_MARK); }
+
+bool WriteFile(DataSerializer::SaveType type) {
+    return LogFailureOf("save the game", [type] {
+        const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, type);
+        // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
+        if (damagedInPlace.contains(type) && Files::Exists(path)) MoveAside(path);
+        damagedInPlace.erase(type);
+        Files::WriteAllBytes(path, RecordSerializer::Serialize(DataSerializer::GetData(type)));
+    });
+}
+
+/// The run file goes first and carries the profile's records too, then the profile, then the run alone: whenever the
+/// process ends, the next launch finds either none of the change or the whole of it.
+bool WriteBothFiles() {
+    for (const auto& [key, record] : baseData) runData[fmt::format("{}{}", CARRIED_MARK, key)] = record;
+    const bool isCarried = WriteFile(DataSerializer::SaveType::RUN);
+    std::erase_if(runData, IsCarried);
+    isJointSavePending =
+        !(isCarried && WriteFile(DataSerializer::SaveType::BASE) && WriteFile(DataSerializer::SaveType::RUN));
+    return !isJointSavePending;
+}
+
+/// What a joint save cut short by the end of the process left in the run file is finished at the next launch.
+void FinishJointSave() {
+    if (std::ranges::none_of(runData, IsCarried)) return;
+    for (const auto& [key, record] : runData) {
+        if (key.starts_with(CARRIED_MARK)) baseData[key.substr(CARRIED_MARK.size())] = record;
+    }
+    std::erase_if(runData, IsCarried);
+    WriteBothFiles();
+}
+
 }  // namespace
 
 void DataSerializer::Save(const std::string& key, const SaveObjectData& record, SaveType type) {
@@ -84,6 +124,7 @@ void DataSerializer::Setup() {
     currentProfileIndex = 0;
     LoadFile(SaveType::BASE);
     LoadFile(SaveType::RUN);
+    FinishJointSave();
 }
 
 void DataSerializer::ChangeProfile(int profileIndex) {
@@ -93,16 +134,27 @@ void DataSerializer::ChangeProfile(int profileIndex) {
     currentProfileIndex = profileIndex;
     LoadFile(SaveType::BASE);
     LoadFile(SaveType::RUN);
+    FinishJointSave();
 }
 
 bool DataSerializer::SaveFile(SaveType type) {
-    return LogFailureOf("save the game", [type] {
-        const Files::Path path = GetFilePath(currentProfileIndex, type);
-        // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
-        if (damagedInPlace.contains(type) && Files::Exists(path)) MoveAside(path);
-        damagedInPlace.erase(type);
-        Files::WriteAllBytes(path, RecordSerializer::Serialize(GetData(type)));
-    });
+    if (jointSaves > 0) {
+        heldWrites.insert(type);
+        return true;
+    }
+    return isJointSavePending ? WriteBothFiles() : WriteFile(type);
+}
+
+DataSerializer::JointSave::JointSave() { ++jointSaves; }
+
+DataSerializer::JointSave::~JointSave() {
+    if (--jointSaves > 0) return;
+    const auto held = std::exchange(heldWrites, {});
+    if (held.size() > 1 || isJointSavePending) {
+        WriteBothFiles();
+    } else if (!held.empty()) {
+        WriteFile(*held.begin());
+    }
 }
 
 void DataSerializer::LoadFile(SaveType type) {

@@ -360,6 +360,28 @@ TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
     EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_glass"));
 }
 
+TEST_F(SavingTest, AJointSaveThatFailedIsWrittenWholeByTheNextSave) {
+    PlayALittle();
+    SaveRun();
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    {
+        const FullDisk full;
+        const DataSerializer::JointSave asOne;
+        SaveManager::Instance()->DeleteRunData();
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+    }
+    EXPECT_EQ(TakeLogged("Could not save the game"), 1);  // once the first file failed, the other is left alone
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+
+    Profile()->SavePersistentData();  // with room again, even a save of the profile alone writes both
+    QuitAndLaunch();
+    EXPECT_FALSE(DataSerializer::HasKey("DeckManager", RUN));
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+}
+
 TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
     Overwrite(RunFile(), {1, 2, 3});
     {
