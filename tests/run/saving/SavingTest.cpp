@@ -462,7 +462,7 @@ TEST_F(SavingTest, ADamagedProfileNeverStopsALaunch) {
         AchievementManager::Grant(AchievementId::DEFEAT_MOLE_BOSS);
         EXPECT_TRUE(AchievementManager::IsUnlocked(AchievementId::DEFEAT_MOLE_BOSS));
         EXPECT_GE(Profile()->DedoruzurLevels.at(Class::Zizezeva), 3);
-        TakeLogged("future save version");  // a changed version number is read as a save from a later game
+        TakeLogged("later version of the game");  // a changed version number is read as a save from a later game
         EXPECT_THAT(Errors(), testing::IsEmpty()) << round;
         ClearLog();
         for (const auto& backup : Backups()) fs::remove(backup);
