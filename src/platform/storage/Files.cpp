@@ -71,6 +71,7 @@ void RequireUnused(const Path& path) {
 Path DataFolder() { return Application::Options().dataFolder; }
 
 bool Exists(const Path& path) {
+    // The entry itself: a link that leads nowhere, or round to itself, still takes the name.
     std::error_code unreachable;
     return fs::exists(fs::symlink_status(path, unreachable));
 }

@@ -50,6 +50,8 @@ public:
     Tables current;
     bool wasDamaged = false;
 
+    bool IsWritable() const { return _isWritable; }
+
 private:
     static Tables ReadTables(std::span<const std::uint8_t> bytes) {
         return Values::Read<Tables>(NodeBytes::Decode(bytes));
@@ -100,5 +102,7 @@ void SetString(std::string_view key, std::string_view value) { Current().strings
 void Flush() { Service<PreferenceFile>().Flush(); }
 
 bool WasDamaged() { return Service<PreferenceFile>().wasDamaged; }
+
+bool WasLeftInPlace() { return !Service<PreferenceFile>().IsWritable(); }
 
 }  // namespace Preferences

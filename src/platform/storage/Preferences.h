@@ -23,5 +23,7 @@ void Flush();
 
 /// Whether this launch found the file unreadable. The game tells the player, as it does for a damaged save.
 bool WasDamaged();
+/// Whether that file could not be moved aside either, and so lies where it was, untouched.
+bool WasLeftInPlace();
 
 }  // namespace Preferences

@@ -1,7 +1,10 @@
 #include "run/saving/DataSerializer.h"
 
+#include <set>
+
 #include "platform/storage/DateTime.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/NodeBytes.h"
 #include "platform/storage/RecordSerializer.h"
 #include "run/saving/SaveManager.h"
 
@@ -13,6 +16,15 @@ constexpr const char* FILE_NAME = "Save";
 DataSerializer::Store& baseData = ClassWide<DataSerializer::Store>();
 DataSerializer::Store& runData = ClassWide<DataSerializer::Store>();
 int& currentProfileIndex = ClassWide(0);
+/// The stores whose damaged file could not be moved aside: the file must not be written over.
+auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
+
+/// Marks the profile's records while the run file carries them, in a joint save.
+constexpr std::string_view CARRIED_MARK = "Profile/";
+int& jointSaves = ClassWide(0);
+auto& heldWrites = ClassWide<std::set<DataSerializer::SaveType>>();
+/// A joint save has not reached both files yet; every save tries it again whole.
+bool& isJointSavePending = ClassWide(false);
 
 DataSerializer::Record CopyOf(const SaveObjectData& record) {
     const TypeInfo* type = Types::Find(typeid(record));
@@ -24,23 +36,59 @@ DataSerializer::Record CopyOf(const SaveObjectData& record) {
     return {copy, static_cast<const SaveObjectData*>(type->CastTo(typeid(SaveObjectData), copy.get()))};
 }
 
-/// Runs a file operation whose failure the game can live with.
-void LogFailureOf(std::string_view what, const std::function<void()>& operation) {
+/// Runs a file operation whose failure the game can live with. False when it failed.
+bool LogFailureOf(std::string_view what, const std::function<void()>& operation) {
     try {
         operation();
+        return true;
     } catch (const FileError& failure) {
         Log::Error("Could not {}: {}", what, failure.what());
+        return false;
     }
 }
 
+/// A fresh store's file holds an empty store, never no bytes at all: an empty file is then always one that lost them.
 void CreateIfMissing(const Files::Path& path) {
     LogFailureOf("create a save file", [&] {
-        if (!Files::Exists(path)) Files::WriteAllBytes(path, {});
+        if (!Files::Exists(path)) Files::WriteAllBytes(path, RecordSerializer::Serialize(DataSerializer::Store{}));
     });
 }
 
 Files::Path BackupPath(const Files::Path& path, std::string_view mark, std::string_view datePattern) {
     return Files::UnusedPath(fmt::format("{}{}{}", path.string(), mark, DateTime::Now().Format(datePattern)));
+}
+
+bool IsCarried(const DataSerializer::Store::value_type& entry) { return entry.first.starts_with(CARRIED_MARK); }
+
+bool WriteFile(DataSerializer::SaveType type) {
+    return LogFailureOf("save the game", [type] {
+        const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, type);
+        // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
+        if (damagedInPlace.contains(type) && Files::Exists(path)) Files::SetAside(path);
+        damagedInPlace.erase(type);
+        Files::WriteAllBytes(path, RecordSerializer::Serialize(DataSerializer::GetData(type)));
+    });
+}
+
+/// The run file goes first and carries the profile's records too, then the profile, then the run alone: whenever the
+/// process ends, the next launch finds either none of the change or the whole of it.
+bool WriteBothFiles() {
+    for (const auto& [key, record] : baseData) runData[fmt::format("{}{}", CARRIED_MARK, key)] = record;
+    const bool isCarried = WriteFile(DataSerializer::SaveType::RUN);
+    std::erase_if(runData, IsCarried);
+    isJointSavePending =
+        !(isCarried && WriteFile(DataSerializer::SaveType::BASE) && WriteFile(DataSerializer::SaveType::RUN));
+    return !isJointSavePending;
+}
+
+/// What a joint save cut short by the end of the process left in the run file is finished at the next launch.
+void FinishJointSave() {
+    if (std::ranges::none_of(runData, IsCarried)) return;
+    for (const auto& [key, record] : runData) {
+        if (key.starts_with(CARRIED_MARK)) baseData[key.substr(CARRIED_MARK.size())] = record;
+    }
+    std::erase_if(runData, IsCarried);
+    WriteBothFiles();
 }
 
 }  // namespace
@@ -74,6 +122,7 @@ void DataSerializer::Setup() {
     currentProfileIndex = 0;
     LoadFile(SaveType::BASE);
     LoadFile(SaveType::RUN);
+    FinishJointSave();
 }
 
 void DataSerializer::ChangeProfile(int profileIndex) {
@@ -83,29 +132,61 @@ void DataSerializer::ChangeProfile(int profileIndex) {
     currentProfileIndex = profileIndex;
     LoadFile(SaveType::BASE);
     LoadFile(SaveType::RUN);
+    FinishJointSave();
 }
 
-void DataSerializer::SaveFile(SaveType type) {
-    LogFailureOf("save the game", [type] {
-        Files::WriteAllBytes(GetFilePath(currentProfileIndex, type), RecordSerializer::Serialize(GetData(type)));
-    });
+bool DataSerializer::SaveFile(SaveType type) {
+    if (jointSaves > 0) {
+        heldWrites.insert(type);
+        return true;
+    }
+    return isJointSavePending ? WriteBothFiles() : WriteFile(type);
+}
+
+DataSerializer::JointSave::JointSave() { ++jointSaves; }
+
+DataSerializer::JointSave::~JointSave() {
+    if (--jointSaves > 0) return;
+    const auto held = std::exchange(heldWrites, {});
+    if (held.size() > 1 || isJointSavePending) {
+        WriteBothFiles();
+    } else if (!held.empty()) {
+        WriteFile(*held.begin());
+    }
 }
 
 void DataSerializer::LoadFile(SaveType type) {
     const Files::Path path = GetFilePath(currentProfileIndex, type);
     Store& store = GetData(type);
     store.clear();
+    damagedInPlace.erase(type);
     try {
         if (Files::Exists(path)) {
-            const auto records = NodeBytes::ReadFile(path, RecordSerializer::Deserialize<SaveObjectData>);
+            const auto records = NodeBytes::ReadFile(path, [](std::span<const std::uint8_t> bytes) {
+                if (bytes.empty()) throw DamagedDataError("it is empty");
+                return RecordSerializer::Deserialize<SaveObjectData>(bytes);
+            });
             store.insert(records.begin(), records.end());
         }
     } catch (const std::exception& failure) {
         Log::Warning("{}", failure.what());
-        LogFailureOf("set a damaged save aside", [&] { Files::SetAside(path); });
-        SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
+        SetFileAside(type);
+        return;
     }
     CreateIfMissing(path);
+}
+
+void DataSerializer::SetFileAside(SaveType type) {
+    const Files::Path path = GetFilePath(currentProfileIndex, type);
+    GetData(type).clear();
+    const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
+    detector->SaveFileHasBeenCorrupted = true;
+    if (LogFailureOf("set a damaged save aside", [&] { Files::SetAside(path); })) {
+        CreateIfMissing(path);
+    } else {
+        damagedInPlace.insert(type);
+        detector->DamagedSaveLeftInPlace = true;
+    }
 }
 
 void DataSerializer::BackupBaseFile() {

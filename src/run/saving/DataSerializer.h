@@ -20,6 +20,16 @@ public:
 
     DataSerializer() = delete;
 
+    /// While one lives, the files are only written when it ends, and then as one: however the process ends meanwhile,
+    /// the next launch finds both files as they were before it, or both as it left them.
+    class JointSave {
+    public:
+        JointSave();
+        ~JointSave();
+        JointSave(const JointSave&) = delete;
+        JointSave& operator=(const JointSave&) = delete;
+    };
+
     /// Keeps a copy of the record.
     static void Save(const std::string& key, const SaveObjectData& record, SaveType type);
     /// Null when the key is absent or holds another kind of record.
@@ -33,13 +43,17 @@ public:
     static std::vector<Record> FetchAllData(SaveType type);
     static Store& GetData(SaveType type);
 
-    /// Reads both files of the first profile.
+    /// Reads both files of the first profile, and finishes a joint save that the end of the process cut short.
     static void Setup();
     static void ChangeProfile(int profileIndex);
-    /// A failure is logged, and leaves the old file as it was.
-    static void SaveFile(SaveType type);
-    /// A damaged file is moved aside and the store starts empty.
+    /// A failure is logged, and leaves the old file as it was. False when the file was not written. Within a joint
+    /// save the write waits for its end.
+    static bool SaveFile(SaveType type);
+    /// A damaged file is set aside and the store starts empty.
     static void LoadFile(SaveType type);
+    /// Empties the store and moves its file out of the way, to be kept as it is; the menus then tell the player. When
+    /// the move fails the file stays, and no save writes over it until it can be moved.
+    static void SetFileAside(SaveType type);
     static void BackupBaseFile();
     static std::filesystem::path GetFilePath(int profileIndex, SaveType type);
 

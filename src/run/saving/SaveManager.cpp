@@ -3,7 +3,6 @@
 #include "run/saving/MigrationManager.h"
 
 using ToolBox::Serialization::DataSerializer;
-using SaveType = DataSerializer::SaveType;
 
 namespace {
 
@@ -50,28 +49,39 @@ void SaveManager::OnCreated() {
 void SaveManager::OnActivated() { Listen(OnDeleteRequested, &SaveManager::DeleteRunData); }
 
 void SaveManager::CheckSaveVersion() {
-    constexpr Version CURRENT{VersionMajor, VersionMinor};
-    const auto record = DataSerializer::Load<SaveVersion>(SaveVersionKey, SaveType::BASE);
-    if (!record) {
-        Log::Info("Found no save version data, so creating new one...");
-        DeleteRunData();
-    } else if (const Version stored{record->MajorVersion, record->MinorVersion}; stored < CURRENT) {
-        Log::Info("Found save data of an earlier version. Deleting run data and updating save version");
-        Saving::MigrationManager::CheckAndRunMigrations(stored);
-    } else if (stored > CURRENT) {
-        Log::Error(
-            "We've found save data with a future save version. We're deleting just in case, but the game will break");
-        DeleteRunData();
-    } else {
-        return;
+    // Each store answers for itself: a profile that was lost or is newer says nothing about the run beside it.
+    for (const SaveType type : {SaveType::BASE, SaveType::RUN}) {
+        if (NeedsCurrentVersion(type)) SaveCurrentVersion(type);
     }
-    SaveCurrentVersion();
 }
 
-void SaveManager::SaveCurrentVersion() {
-    const SaveVersion current(VersionMajor, VersionMinor);
-    DataSerializer::Save(SaveVersionKey, current, SaveType::BASE);
-    DataSerializer::Save(SaveVersionKey, current, SaveType::RUN);
-    SaveBase();
-    SaveRun();
+bool SaveManager::NeedsCurrentVersion(SaveType type) {
+    constexpr Version CURRENT{VersionMajor, VersionMinor};
+    const bool isProfile = type == SaveType::BASE;
+    const auto record = DataSerializer::Load<SaveVersion>(SaveVersionKey, type);
+    if (!record) {
+        if (isProfile) Log::Info("Found no save version data, so creating new one...");
+        return true;
+    }
+    const Version stored{record->MajorVersion, record->MinorVersion};
+    if (stored == CURRENT) return false;
+    if (stored < CURRENT) {
+        if (isProfile) {
+            Log::Info("Found save data of an earlier version. Deleting run data and updating save version");
+            Saving::MigrationManager::CheckAndRunMigrations(stored);
+        }
+    } else if (isProfile) {
+        // What this version can read of it is used; the file as the later version wrote it is kept in a copy.
+        Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
+        DataSerializer::BackupBaseFile();
+    } else {
+        Log::Warning("Found a run from a later version of the game, which this one cannot continue. It is set aside");
+        DataSerializer::SetFileAside(type);
+    }
+    return true;
+}
+
+void SaveManager::SaveCurrentVersion(SaveType type) {
+    DataSerializer::Save(SaveVersionKey, SaveVersion(VersionMajor, VersionMinor), type);
+    DataSerializer::SaveFile(type);
 }

@@ -6,6 +6,8 @@
 /// Checks the version of the saves, and deletes the run when asked. Every scene in which a run can end holds one.
 class SaveManager : public Component {
 public:
+    using SaveType = ToolBox::Serialization::DataSerializer::SaveType;
+
     static constexpr int VersionMajor = 1;
     static constexpr int VersionMinor = 0;
     static constexpr const char* SaveVersionKey = "SAVE_VERSION";
@@ -29,6 +31,8 @@ public:
         static Ref<SaveFileCorruptionDetector> Instance();
 
         bool SaveFileHasBeenCorrupted = false;
+        /// The unreadable file could not be moved aside, and still lies where it was.
+        bool DamagedSaveLeftInPlace = false;
     };
 
     static inline Event<> OnSaveRequested;
@@ -51,7 +55,9 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void CheckSaveVersion();
-    static void SaveCurrentVersion();
+    /// True when the store needs the current version written into it.
+    static bool NeedsCurrentVersion(SaveType type);
+    static void SaveCurrentVersion(SaveType type);
 
     static inline Ref<SaveManager> _instance;
 };

@@ -8,6 +8,10 @@
 void LaunchGame() {
     ToolBox::Serialization::DataSerializer::Setup();
     // Damaged settings were set aside like a damaged save, and the player hears of them in the same notice.
-    if (Preferences::WasDamaged()) SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
+    if (Preferences::WasDamaged()) {
+        const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
+        detector->SaveFileHasBeenCorrupted = true;
+        if (Preferences::WasLeftInPlace()) detector->DamagedSaveLeftInPlace = true;
+    }
     Scenes::Load(0);
 }

@@ -240,6 +240,9 @@ void MapController::ProceedAfterBattle() {
 }
 
 void MapController::WinRun() {
+    // The end of the run and its win reach the disk as one: a kill between them would lose the win, or leave the run
+    // to be won a second time.
+    const ToolBox::Serialization::DataSerializer::JointSave asOne;
     SaveManager::RequestDelete();
     _dedoruzurManager->DedoruzurVictoryAchieved();
     StaticGameData::dataToLoad = nullptr;

@@ -272,6 +272,7 @@ TEST_F(StorageTest, PreferencesThatCannotBeSetAsideAreLeftAsTheyAre) {
         const AsAnotherUser other;
         Relaunch();
         Preferences::SetInt("streak", 4);
+        EXPECT_TRUE(Preferences::WasLeftInPlace());
         Relaunch();
         EXPECT_FALSE(Preferences::HasKey("streak"));
     }

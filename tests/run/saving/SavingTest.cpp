@@ -19,6 +19,7 @@
 #include "run/health/PlayerHealthController.h"
 #include "run/ladder/DedoruzurManagerSaveData.h"
 #include "run/relics/RelicManagerSaveData.h"
+#include "run/saving/CorruptionNotice.h"
 #include "run/saving/SaveManager.h"
 
 namespace {
@@ -196,21 +197,30 @@ TEST_F(SavingTest, EachUnreadableProfileIsBackedUpAndReplaced) {
     EXPECT_EQ(Backups().size(), 2u);
 }
 
-TEST_F(SavingTest, AnOlderSaveIsMigratedAndANewerOneLosesItsRun) {
+TEST_F(SavingTest, EachStoreAnswersForItsOwnVersion) {
     struct Case {
+        DataSerializer::SaveType store;
         SaveManager::SaveVersion stored;
         bool keepsRun;
         const char* logged;
     };
-    for (const Case& save : {Case{SaveManager::SaveVersion(0, 9), true, "Deleted 1 objects from the base save file!"},
-                             Case{SaveManager::SaveVersion(2, 0), false, "future save version"}}) {
+    for (const Case& save :
+         {Case{BASE, SaveManager::SaveVersion(0, 9), true, "Deleted 1 objects from the base save file!"},
+          Case{BASE, SaveManager::SaveVersion(2, 0), true, "profile from a later version"},
+          Case{RUN, SaveManager::SaveVersion(2, 0), false, "run from a later version"}}) {
+        SCOPED_TRACE(save.logged);
         PlayALittle();
-        save.stored.Save();
+        DataSerializer::Save("SAVE_VERSION", save.stored, save.store);
         DataSerializer::Save("Stray", HealthRecord(), BASE);
         SaveRun();
+        const Bytes stored = Files::ReadAllBytes(DataSerializer::GetFilePath(0, save.store));
         QuitAndLaunch();
         SaveManager::Instance();
         EXPECT_EQ(TakeLogged(save.logged), 1);
+        EXPECT_EQ(TakeCorruptionFlag(), !save.keepsRun);
+        const auto backups = Backups();  // what a later version wrote is kept as it was
+        ASSERT_EQ(backups.size(), save.stored.MajorVersion > 1 ? 1u : 0u);
+        for (const auto& backup : backups) EXPECT_EQ(Files::ReadAllBytes(backup), stored);
 
         QuitAndLaunch();
         EXPECT_EQ(DataSerializer::HasKey("DeckManager", RUN), save.keepsRun);
@@ -218,7 +228,54 @@ TEST_F(SavingTest, AnOlderSaveIsMigratedAndANewerOneLosesItsRun) {
         for (const auto store : {BASE, RUN}) {
             EXPECT_EQ(DataSerializer::Load<SaveManager::SaveVersion>("SAVE_VERSION", store)->MajorVersion, 1);
         }
+        for (const auto& backup : backups) fs::remove(backup);
     }
+}
+
+TEST_F(SavingTest, ARunOutlivesADamagedOrMissingProfile) {
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"missing", [&] { fs::remove(profileFile); }},
+        {"random bytes", [&] { Overwrite(profileFile, Bytes(500, 0x5a)); }},
+        {"empty", [&] { Overwrite(profileFile, {}); }},
+        {"a folder", [&] { fs::remove(profileFile), fs::create_directory(profileFile); }},
+        {"a link to itself", [&] { fs::remove(profileFile), fs::create_symlink(profileFile, profileFile); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        PlayALittle();
+        SaveRun();
+        const Bytes run = Files::ReadAllBytes(RunFile());
+        apply();
+        QuitAndLaunch();
+        SaveManager::Instance();
+        Profile();
+
+        EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
+        EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
+        const bool isMissing = damage == std::string_view("missing");
+        EXPECT_EQ(TakeCorruptionFlag(), !isMissing);
+        ASSERT_EQ(Backups().size(), isMissing ? 0u : 1u);
+        for (const auto& backup : Backups()) fs::remove_all(backup);
+        ClearLog();
+    }
+}
+
+TEST_F(SavingTest, AnEmptyRunFileIsDamageButAFirstStartIsNot) {
+    EXPECT_FALSE(TakeCorruptionFlag());
+    QuitAndLaunch();  // a first start that ended before anything was saved left the files the store made
+    EXPECT_FALSE(TakeCorruptionFlag());
+
+    PlayALittle();
+    SaveRun();
+    Overwrite(RunFile(), {});
+    QuitAndLaunch();
+    EXPECT_TRUE(TakeCorruptionFlag());
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(fs::file_size(backups[0]), 0u);
+    QuitAndLaunch();
+    EXPECT_FALSE(TakeCorruptionFlag());
 }
 
 TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
@@ -304,6 +361,28 @@ TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
     EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_glass"));
 }
 
+TEST_F(SavingTest, AJointSaveThatFailedIsWrittenWholeByTheNextSave) {
+    PlayALittle();
+    SaveRun();
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    {
+        const FullDisk full;
+        const DataSerializer::JointSave asOne;
+        SaveManager::Instance()->DeleteRunData();
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+    }
+    EXPECT_EQ(TakeLogged("Could not save the game"), 1);  // once the first file failed, the other is left alone
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+
+    Profile()->SavePersistentData();  // with room again, even a save of the profile alone writes both
+    QuitAndLaunch();
+    EXPECT_FALSE(DataSerializer::HasKey("DeckManager", RUN));
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+}
+
 TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
     Overwrite(RunFile(), {1, 2, 3});
     {
@@ -311,7 +390,19 @@ TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
         DataSerializer::Setup();
     }
     EXPECT_EQ(TakeLogged("Could not set a damaged save aside"), 1);
-    EXPECT_TRUE(TakeCorruptionFlag());
+    EXPECT_TRUE(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted);
+    Saving::ShowCorruptionNotice(nullptr);
+    EXPECT_EQ(TakeLogged("could not be moved aside"), 1);
+    EXPECT_EQ(TakeLogged("backed up"), 0);
+    EXPECT_FALSE(TakeCorruptionFlag());
+
+    PlayALittle();  // once the folder can be written again, the damaged file goes aside before a save
+    SaveRun();
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(Files::ReadAllBytes(backups[0]), Bytes({1, 2, 3}));
+    QuitAndLaunch();
+    EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
 }
 
 TEST_F(SavingTest, AWarningAboutADamagedSaveNamesTheFile) {
@@ -379,7 +470,7 @@ TEST_F(SavingTest, ADamagedProfileNeverStopsALaunch) {
         AchievementManager::Grant(AchievementId::DEFEAT_MOLE_BOSS);
         EXPECT_TRUE(AchievementManager::IsUnlocked(AchievementId::DEFEAT_MOLE_BOSS));
         EXPECT_GE(Profile()->DedoruzurLevels.at(Class::Zizezeva), 3);
-        TakeLogged("future save version");  // a changed version number is read as a save from a later game
+        TakeLogged("later version of the game");  // a changed version number is read as a save from a later game
         EXPECT_THAT(Errors(), testing::IsEmpty()) << round;
         ClearLog();
         for (const auto& backup : Backups()) fs::remove(backup);

@@ -1,3 +1,11 @@
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "platform/input/VirtualInput.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Preferences.h"
@@ -10,7 +18,9 @@
 #include "run/deck/DeckManager.h"
 #include "run/gold/CurrencyManager.h"
 #include "run/health/PlayerHealthController.h"
+#include "run/ladder/DedoruzurManager.h"
 #include "run/relics/RelicManager.h"
+#include "run/saving/PersistentPlayerData.h"
 #include "run/saving/SaveManager.h"
 #include "run/startup/BossStreak.h"
 #include "support/GameTest.h"
@@ -99,6 +109,43 @@ scenes:
     }
 };
 
+bool IsFileReplacement(long call) {
+#ifdef SYS_rename
+    if (call == SYS_rename) return true;
+#endif
+    return call == SYS_renameat || call == SYS_renameat2;
+}
+
+/// Runs `play` in a child process, killed as it starts to replace its `kill`-th file: every save moves a finished
+/// copy over the file, so this is the moment between two saves. False when the child finished first.
+bool KillAtReplacement(int kill, const std::function<void()>& play) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
+        raise(SIGSTOP);
+        play();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int replacements = 0, signal = 0;
+    for (;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        __ptrace_syscall_info call{};
+        if (signal != 0 || ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0) continue;
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY && IsFileReplacement(static_cast<long>(call.entry.nr)) &&
+            ++replacements == kill) {
+            ::kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+
 TEST(RoomRoll, FollowsItsBands) {
     const std::tuple<float, RoomType, RoomType> rows[] = {
         {0.33f, RoomType::UNKNOWN, RoomType::UNKNOWN},     {0.34f, RoomType::SCENARIO, RoomType::SCENARIO},
@@ -141,6 +188,43 @@ TEST_F(MapTest, ARunCrossesThreeActsToTheFinalVictoryAndRepeatsNothing) {
     EXPECT_EQ(Preferences::GetInt(BossStreak::BOSS_STREAK_PREF_STRING), 3);
     EXPECT_FALSE(Controller());
     EXPECT_FALSE(RunSaveData::Find<Map::MapControllerSaveData>());
+}
+
+TEST_F(MapTest, AWonRunEndsAsOneWinWhereverTheGameIsKilled) {
+    using ToolBox::Serialization::DataSerializer;
+    using enum DataSerializer::SaveType;
+    using Nubbin::ClassSystem::Class;
+    constexpr int LEVEL = 5;
+    Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager")->SetRunDedoruzurLevelAndClass(LEVEL, Class::Nubbin);
+    StartRun("MinesMap");
+    for (int floor = 1; floor < 12; ++floor) {
+        ASSERT_TRUE(EnterRoom());
+        LeaveRoom();
+    }
+    ASSERT_EQ(EnterRoom()->RoomType, RoomType::BOSS);
+    std::map<std::filesystem::path, std::string> saved;
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder())) {
+        saved[file.path()] = (std::stringstream() << std::ifstream(file.path()).rdbuf()).str();
+    }
+
+    bool isKilled = true;
+    for (int kill = 1; isKilled; ++kill) {
+        SCOPED_TRACE(kill);
+        for (const auto& [path, bytes] : saved) std::ofstream(path, std::ios::binary) << bytes;
+        DataSerializer::Setup();
+        isKilled = KillAtReplacement(kill, [this] { LeaveRoom(); });
+
+        DataSerializer::Setup();  // what the next launch finds
+        const auto profile =
+            DataSerializer::Load<Saving::PersistentSaveData>(Saving::PersistentPlayerData::SAVE_KEY, BASE);
+        const bool isWon = profile->DedoruzurLevels->at(static_cast<int>(Class::Nubbin)) == LEVEL;
+        const bool canBeWon = DataSerializer::HasKey("MapController", RUN);
+        EXPECT_NE(isWon, canBeWon);
+        EXPECT_EQ(isWon, kill > 1 || !isKilled);  // only a kill before the first save leaves the win to be taken
+        if (isWon) {
+            EXPECT_THAT(profile->UnlockedRelics, testing::Contains(Relics::RelicEffect::CRIT_PIT));
+        }
+    }
 }
 
 TEST_F(MapTest, ContinuingGivesTheSameRoomAsItWasEntered) {
