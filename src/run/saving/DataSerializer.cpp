@@ -102,10 +102,21 @@ void DataSerializer::LoadFile(SaveType type) {
         }
     } catch (const std::exception& failure) {
         Log::Warning("{}", failure.what());
-        LogFailureOf("set a damaged save aside",
-                     [&] { Files::Move(path, BackupPath(path, "_bak", "yyyyMMddHHmmss")); });
-        SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
+        return SetAside(type);
     }
+    for (const auto& [key, record] : store) {
+        if (record->CanBeRestored()) continue;
+        Log::Warning("The record {} of {} holds a value that the game cannot go on from", key, path.string());
+        return SetAside(type);
+    }
+    CreateIfMissing(path);
+}
+
+void DataSerializer::SetAside(SaveType type) {
+    const Files::Path path = GetFilePath(currentProfileIndex, type);
+    GetData(type).clear();
+    LogFailureOf("set a damaged save aside", [&] { Files::Move(path, BackupPath(path, "_bak", "yyyyMMddHHmmss")); });
+    SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
     CreateIfMissing(path);
 }
 

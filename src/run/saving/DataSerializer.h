@@ -38,8 +38,10 @@ public:
     static void ChangeProfile(int profileIndex);
     /// A failure is logged, and leaves the old file as it was.
     static void SaveFile(SaveType type);
-    /// A damaged file is moved aside and the store starts empty.
+    /// A damaged file, or one with a record that cannot be restored, is set aside.
     static void LoadFile(SaveType type);
+    /// Moves the store's file aside, never to be written over, and starts the store afresh. The menus tell the player.
+    static void SetAside(SaveType type);
     static void BackupBaseFile();
     static std::filesystem::path GetFilePath(int profileIndex, SaveType type);
 

@@ -1,6 +1,7 @@
 #include "common/ListExtensions.h"
 #include "run/achievements/AchievementManager.h"
 #include "run/data/FloatVariable.h"
+#include "run/data/LoadMapData.h"
 #include "run/data/MapDataBattle.h"
 #include "run/data/StaticGameData.h"
 #include "run/deck/DeckManager.h"
@@ -98,18 +99,32 @@ void MapController::SaveRemainingNodesData() const {
     SaveList(VISITED_SCENARIOS_SAVE_KEY, GetMapNames(_visitedScenarios), MapDataType::RANDOM_SCENARIO);
 }
 
-void MapController::ContinueRun() {
+bool MapController::ContinueRun() {
     const auto record = RunSaveData::Find<MapControllerSaveData>();
     if (!record) {
         Log::Error("Expected saved map data, but there was none. Starting from the top...");
         StartAct();
-        return;
+        return true;
     }
     RebuildDataFromMapControllerSave(*record);
+    if (_previousNode && _previousNode->ChildNodes().empty()) {
+        Log::Warning("The saved run stands in {}, from which no way leads on", _previousNode->Object().Name());
+        return false;
+    }
     SaveManager::RequestLoad();
     for (const Node& node : _nodes) node->LoadNode();
     RecoverNextNode();
     if (!backgroundData.empty()) OnMapReturnEvent(backgroundIndex);
+    return true;
+}
+
+/// A run that its map cannot take up is a damaged one: it goes aside as an unreadable file would, and the menu says
+/// so and offers a new run.
+void MapController::SetRunAside() {
+    _loadMapData->NewGame = _loadMapData->ContinueGame = false;
+    ToolBox::Serialization::DataSerializer::SetAside(SaveObjectData::SaveType::RUN);
+    Object().Destroy();
+    Scenes::Load(MAIN_MENU_SCENE);
 }
 
 void MapController::RebuildDataFromMapControllerSave(const MapControllerSaveData& record) {
