@@ -24,12 +24,19 @@ DataSerializer::Record CopyOf(const SaveObjectData& record) {
     return {copy, static_cast<const SaveObjectData*>(type->CastTo(typeid(SaveObjectData), copy.get()))};
 }
 
-/// Runs a file operation whose failure the game can live with.
-void LogFailureOf(std::string_view what, const std::function<void()>& operation) {
+/// For each store, whether its file failed to be written the last time.
+std::array<bool, 2>& failingWrites = ClassWide<std::array<bool, 2>>();
+/// A stretch of failed writes began, and nobody has told the player yet.
+bool& hasUntoldWriteFailure = ClassWide(false);
+
+/// Runs a file operation whose failure the game can live with. False when it failed.
+bool LogFailureOf(std::string_view what, const std::function<void()>& operation) {
     try {
         operation();
+        return true;
     } catch (const FileError& failure) {
         Log::Error("Could not {}: {}", what, failure.what());
+        return false;
     }
 }
 
@@ -86,10 +93,17 @@ void DataSerializer::ChangeProfile(int profileIndex) {
 }
 
 void DataSerializer::SaveFile(SaveType type) {
-    LogFailureOf("save the game", [type] {
+    const bool isWritten = LogFailureOf("save the game", [type] {
         Files::WriteAllBytes(GetFilePath(currentProfileIndex, type), RecordSerializer::Serialize(GetData(type)));
     });
+    bool& isFailing = failingWrites[static_cast<int>(type)];
+    if (!isWritten && !isFailing) hasUntoldWriteFailure = true;
+    isFailing = !isWritten;
+    // Once every file is written again, nothing is at risk any more.
+    if (std::ranges::none_of(failingWrites, std::identity{})) hasUntoldWriteFailure = false;
 }
+
+bool DataSerializer::TakeUntoldWriteFailure() { return std::exchange(hasUntoldWriteFailure, false); }
 
 void DataSerializer::LoadFile(SaveType type) {
     const Files::Path path = GetFilePath(currentProfileIndex, type);

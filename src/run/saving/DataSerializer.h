@@ -38,6 +38,8 @@ public:
     static void ChangeProfile(int profileIndex);
     /// A failure is logged, and leaves the old file as it was.
     static void SaveFile(SaveType type);
+    /// Whether a stretch of failed writes has begun since the last call: the player hears of each stretch once.
+    static bool TakeUntoldWriteFailure();
     /// A damaged file, or one with a record that cannot be restored, is set aside.
     static void LoadFile(SaveType type);
     /// Moves the store's file aside, never to be written over, and starts the store afresh. The menus tell the player.

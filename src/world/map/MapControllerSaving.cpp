@@ -1,4 +1,5 @@
 #include "common/ListExtensions.h"
+#include "hud/pause/ModalPanel.h"
 #include "run/achievements/AchievementManager.h"
 #include "run/data/FloatVariable.h"
 #include "run/data/LoadMapData.h"
@@ -9,6 +10,7 @@
 #include "run/health/PlayerHealthController.h"
 #include "run/ladder/DedoruzurManager.h"
 #include "run/relics/RelicManager.h"
+#include "run/saving/CorruptionNotice.h"
 #include "run/saving/PersistentPlayerData.h"
 #include "run/saving/SaveManager.h"
 #include "world/map/MapController.h"
@@ -69,6 +71,7 @@ void MapController::SaveData() const {
     _dedoruzurManager->SaveDedoruzurData();
     Saving::PersistentPlayerData::Instance()->SavePersistentData();
     SaveManager::SaveRun();
+    Saving::ShowSaveFailureNotice(ModalPanel::InScene());
 }
 
 void MapController::SaveMapControllerData() const {

@@ -19,6 +19,7 @@
 #include "run/ladder/DedoruzurManagerSaveData.h"
 #include "run/relics/RelicManagerSaveData.h"
 #include "run/saving/SaveManager.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -248,19 +249,6 @@ TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
         EXPECT_THAT(RunSaveData::Find<HealthRecord>()->PlayerHealth, testing::AnyOf(before, round));
     }
 }
-
-/// While it lives no file can grow, as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit cramped{16, usual.rlim_max};
-        signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &cramped);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-    rlimit usual;
-};
 
 /// While it lives nothing in the data folder can be made or moved, not even by the superuser.
 struct ReadOnlyFolder {
