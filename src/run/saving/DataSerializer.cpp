@@ -118,9 +118,11 @@ void DataSerializer::LoadFile(SaveType type) {
         Log::Warning("{}", failure.what());
         return SetAside(type);
     }
-    for (const auto& [key, record] : store) {
-        if (record->CanBeRestored()) continue;
-        Log::Warning("The record {} of {} holds a value that the game cannot go on from", key, path.string());
+    // Only the run is judged: the profile of an older version may still hold run records, which its migration deletes.
+    const auto unusable = std::ranges::find_if(store, [](const auto& entry) { return !entry.second->CanBeRestored(); });
+    if (type == SaveType::RUN && unusable != store.end()) {
+        Log::Warning("The record {} of {} holds a value that the game cannot go on from", unusable->first,
+                     path.string());
         return SetAside(type);
     }
     CreateIfMissing(path);

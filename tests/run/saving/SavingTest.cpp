@@ -20,6 +20,7 @@
 #include "run/relics/RelicManagerSaveData.h"
 #include "run/saving/SaveManager.h"
 #include "support/FullDisk.h"
+#include "world/map/MapSaveData.h"
 
 namespace {
 
@@ -219,6 +220,18 @@ TEST_F(SavingTest, AnOlderSaveIsMigratedAndANewerOneLosesItsRun) {
             EXPECT_EQ(DataSerializer::Load<SaveManager::SaveVersion>("SAVE_VERSION", store)->MajorVersion, 1);
         }
     }
+}
+
+TEST_F(SavingTest, ARunRecordThatAnOlderProfileKeptIsMigratedAwayWithoutCostingTheProfile) {
+    PlayALittle();
+    SaveManager::SaveVersion(0, 9).Save();
+    DataSerializer::Save(Map::MapControllerSaveData::KEY, Map::MapControllerSaveData(), BASE);  // names no map
+    SaveRun();
+    QuitAndLaunch();
+    SaveManager::Instance();
+    EXPECT_EQ(TakeLogged("Deleted 1 objects from the base save file!"), 1);
+    EXPECT_FALSE(TakeCorruptionFlag());
+    EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
 }
 
 TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
