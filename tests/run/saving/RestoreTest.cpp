@@ -50,7 +50,8 @@ StoreChange Change(std::string key, std::function<void(T&)> change) {
     };
 }
 
-/// A run saved by the real game on its first map, and launched again with one record changed through the store.
+/// A run saved by the real game on its map after the first room, and launched again with one record changed through
+/// the store.
 class RestoreTest : public GameTest {
 protected:
     static fs::path RunFile() { return DataSerializer::GetFilePath(0, RUN); }
@@ -83,6 +84,7 @@ protected:
         return isAside && Files::ReadAllBytes(RunFile()) != bytes;
     }
 
+    /// The notice of a save that was set aside.
     static bool ShowsTheNotice() {
         const auto yes = Sight::Control("YesButton");
         const auto question = Scenes::FindNamed("Question");
