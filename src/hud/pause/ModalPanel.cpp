@@ -12,6 +12,13 @@ void ModalPanel::Describe(Fields<ModalPanel>& fields) {
 }
 REGISTER_TYPE(ModalPanel);
 
+Ref<ModalPanel> ModalPanel::InScene() {
+    for (const auto& root : Scenes::Active()->Roots()) {
+        if (const auto panel = root->GetInChildren<ModalPanel>(Search::INCLUDE_INACTIVE)) return panel;
+    }
+    return nullptr;
+}
+
 void ModalPanel::Choice(const std::string& question, Answer yes, Answer no) {
     Open(question, true);
     _yesButton->onClick.Add(this, [this, yes] {

@@ -13,6 +13,8 @@ public:
     using Answer = std::function<void()>;
 
     static void Describe(Fields<ModalPanel>& fields);
+    /// The active scene's panel, shown or hidden; none when the scene has none.
+    static Ref<ModalPanel> InScene();
 
     /// `yes` runs before the panel hides and `no` after. Either may be empty.
     void Choice(const std::string& question, Answer yes, Answer no);

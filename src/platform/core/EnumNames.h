@@ -45,3 +45,9 @@ template <class E>
 std::string_view EnumName(E value) {
     return EnumNames::NameIn(EnumeratorsOf<E>(), static_cast<int>(value));
 }
+
+/// Whether the value is one of the enumeration's own, as a value read from a file need not be.
+template <class E>
+bool IsEnumerator(E value) {
+    return !EnumName(value).empty();
+}

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/content/Content.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Service.h"
 #include "platform/scene/SceneLoader.h"
@@ -67,6 +68,7 @@ void Load(int buildIndex) {
 
 void LoadInBackground(std::string_view name) { Service<SceneLoader>().Request(name, 1); }
 bool IsLoadPending() { return Service<SceneLoader>().HasRequest(); }
+bool Exists(std::string_view name) { return Service<ContentLibrary>().FindScene(name) != nullptr; }
 
 Ref<Scene> Active() { return Service<SceneLoader>().Active(); }
 Ref<Scene> Kept() { return Service<SceneLoader>().Kept(); }

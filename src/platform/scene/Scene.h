@@ -64,6 +64,8 @@ void Load(int buildIndex);
 /// Lets the present scene show one more frame first.
 void LoadInBackground(std::string_view name);
 bool IsLoadPending();
+/// Whether the content holds a scene of that name.
+bool Exists(std::string_view name);
 
 Ref<Scene> Active();
 Ref<Scene> Kept();

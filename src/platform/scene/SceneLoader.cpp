@@ -16,7 +16,7 @@ int BuildIndexOf(std::string_view name) {
 }  // namespace
 
 void SceneLoader::Request(std::string_view name, int framesToWait) {
-    if (!Service<ContentLibrary>().FindScene(name)) return Log::Error("There is no scene \"{}\" to load.", name);
+    if (!Scenes::Exists(name)) return Log::Error("There is no scene \"{}\" to load.", name);
     _request = {std::string(name), framesToWait};
 }
 

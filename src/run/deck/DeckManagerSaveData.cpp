@@ -39,6 +39,12 @@ void DeckManager::DeckManagerSaveData::Describe(Fields<DeckManagerSaveData>& fie
 }
 REGISTER_TYPE(DeckManager::DeckManagerSaveData);
 
+bool DeckManager::DeckManagerSaveData::CanBeRestored() const {
+    return std::ranges::any_of(PrefabNames, [](const std::string& name) {
+        return !name.empty() && Content::FindTemplate(name, DeckManager::ORB_GROUP);
+    });
+}
+
 void DeckManager::SaveDeckData() const {
     if (!HasCompleteDeck()) {
         return Log::Error("DeckManager::SaveDeckData(): Attempted to save a deck, but completeDeck was null. Bailing.");

@@ -10,6 +10,8 @@ public:
 
     static void Describe(Fields<DeckManagerSaveData>& fields);
     std::string Name() const override { return KEY; }
+    /// A deck of which no orb is known any more cannot fight a battle.
+    bool CanBeRestored() const override;
 
     std::vector<std::string> PrefabNames;
     std::vector<std::string> StartingOrbs;

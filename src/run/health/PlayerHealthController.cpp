@@ -30,6 +30,8 @@ constexpr float ARMOUR_FOR_ACHIEVEMENT = 100;
 constexpr float HEAL_ON_PEG_HITS_AMOUNT = 1;
 constexpr float LOST_HEALTH_REDUCTION = 1;
 constexpr float REDUCED_SELF_DAMAGE_SHARE = 0.5f;
+/// Far beyond what any run reaches: a saved health above it was written by no game.
+constexpr float MOST_SAVED_HEALTH = 9999;
 
 }  // namespace
 
@@ -41,8 +43,10 @@ void PlayerHealthController::PlayerStatsSaveData::Describe(Fields<PlayerStatsSav
 REGISTER_TYPE(PlayerHealthController::PlayerStatsSaveData);
 
 void PlayerHealthController::PlayerStatsSaveData::ApplyTo(FloatVariable& health, FloatVariable& maxHealth) const {
-    if (std::isfinite(PlayerMaxHealth) && PlayerMaxHealth > 0) maxHealth.Set(PlayerMaxHealth);
-    health.Set(std::isfinite(PlayerHealth) ? PlayerHealth : health.Value());
+    // A run is saved only while the player lives.
+    const auto isSane = [](float value) { return std::isfinite(value) && value > 0 && value <= MOST_SAVED_HEALTH; };
+    if (isSane(PlayerMaxHealth)) maxHealth.Set(PlayerMaxHealth);
+    if (isSane(PlayerHealth)) health.Set(PlayerHealth);
 }
 
 void PlayerHealthController::OnActivated() {

@@ -43,7 +43,8 @@ public:
 
         static void Describe(Fields<PlayerStatsSaveData>& fields);
         std::string Name() const override { return KEY; }
-        /// Sets the maximum and then the health. A value that is no number is left as it is.
+        /// Sets the maximum and then the health. A value that is no number, or beyond what a living player can have,
+        /// is left as it is.
         void ApplyTo(FloatVariable& health, FloatVariable& maxHealth) const;
 
         float PlayerHealth;

@@ -2,6 +2,7 @@
 
 #include "hud/pause/ModalPanel.h"
 #include "platform/text/Strings.h"
+#include "run/saving/DataSerializer.h"
 #include "run/saving/SaveManager.h"
 
 void Saving::ShowCorruptionNotice(Ref<ModalPanel> panel) {
@@ -17,5 +18,14 @@ void Saving::ShowCorruptionNotice(Ref<ModalPanel> panel) {
     } else {
         Log::Warning(
             "Save data was corrupted. The previous save data was backed up and a new save file will be created.");
+    }
+}
+
+void Saving::ShowSaveFailureNotice(Ref<ModalPanel> panel) {
+    if (!ToolBox::Serialization::DataSerializer::TakeUntoldWriteFailure()) return;
+    if (panel) {
+        panel->Notify(Strings::Translate("Menu/save_failed"));
+    } else {
+        Log::Warning("The game could not be saved, and there is no panel to say so.");
     }
 }

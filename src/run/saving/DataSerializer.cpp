@@ -36,6 +36,11 @@ DataSerializer::Record CopyOf(const SaveObjectData& record) {
     return {copy, static_cast<const SaveObjectData*>(type->CastTo(typeid(SaveObjectData), copy.get()))};
 }
 
+/// For each store, whether its file failed to be written the last time.
+std::array<bool, 2>& failingWrites = ClassWide<std::array<bool, 2>>();
+/// A stretch of failed writes began, and nobody has told the player yet.
+bool& hasUntoldWriteFailure = ClassWide(false);
+
 /// Runs a file operation whose failure the game can live with. False when it failed.
 bool LogFailureOf(std::string_view what, const std::function<void()>& operation) {
     try {
@@ -60,14 +65,25 @@ Files::Path BackupPath(const Files::Path& path, std::string_view mark, std::stri
 
 bool IsCarried(const DataSerializer::Store::value_type& entry) { return entry.first.starts_with(CARRIED_MARK); }
 
+/// Notes whether a file was written; the first failure after the files were all written begins a stretch.
+void NoteWrite(DataSerializer::SaveType type, bool isWritten) {
+    bool& isFailing = failingWrites[static_cast<int>(type)];
+    if (!isWritten && !isFailing) hasUntoldWriteFailure = true;
+    isFailing = !isWritten;
+    // Once every file is written again, nothing is at risk any more.
+    if (std::ranges::none_of(failingWrites, std::identity{})) hasUntoldWriteFailure = false;
+}
+
 bool WriteFile(DataSerializer::SaveType type) {
-    return LogFailureOf("save the game", [type] {
+    const bool isWritten = LogFailureOf("save the game", [type] {
         const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, type);
         // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
         if (damagedInPlace.contains(type) && Files::Exists(path)) Files::SetAside(path);
         damagedInPlace.erase(type);
         Files::WriteAllBytes(path, RecordSerializer::Serialize(DataSerializer::GetData(type)));
     });
+    NoteWrite(type, isWritten);
+    return isWritten;
 }
 
 /// The run file goes first and carries the profile's records too, then the profile, then the run alone: whenever the
@@ -155,6 +171,8 @@ DataSerializer::JointSave::~JointSave() {
     }
 }
 
+bool DataSerializer::TakeUntoldWriteFailure() { return std::exchange(hasUntoldWriteFailure, false); }
+
 void DataSerializer::LoadFile(SaveType type) {
     const Files::Path path = GetFilePath(currentProfileIndex, type);
     Store& store = GetData(type);
@@ -170,6 +188,14 @@ void DataSerializer::LoadFile(SaveType type) {
         }
     } catch (const std::exception& failure) {
         Log::Warning("{}", failure.what());
+        SetFileAside(type);
+        return;
+    }
+    // Only the run is judged: the profile of an older version may still hold run records, which its migration deletes.
+    const auto unusable = std::ranges::find_if(store, [](const auto& entry) { return !entry.second->CanBeRestored(); });
+    if (type == SaveType::RUN && unusable != store.end()) {
+        Log::Warning("The record {} of {} holds a value that the game cannot go on from", unusable->first,
+                     path.string());
         SetFileAside(type);
         return;
     }

@@ -49,7 +49,9 @@ public:
     /// A failure is logged, and leaves the old file as it was. False when the file was not written. Within a joint
     /// save the write waits for its end.
     static bool SaveFile(SaveType type);
-    /// A damaged file is set aside and the store starts empty.
+    /// Whether a stretch of failed writes has begun since the last call: the player hears of each stretch once.
+    static bool TakeUntoldWriteFailure();
+    /// A damaged file, or a run with a record that cannot be restored, is set aside and the store starts empty.
     static void LoadFile(SaveType type);
     /// Empties the store and moves its file out of the way, to be kept as it is; the menus then tell the player. When
     /// the move fails the file stays, and no save writes over it until it can be moved.

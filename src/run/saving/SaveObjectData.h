@@ -15,6 +15,8 @@ public:
 
     /// The record's key in its store.
     virtual std::string Name() const = 0;
+    /// Whether every value is one the game can go on from. A run read with a record that cannot is set aside.
+    virtual bool CanBeRestored() const { return true; }
     /// Whether the record goes when the run ends.
     bool DeleteOnLose() const { return _deleteOnLose; }
     /// Puts a copy into the record's store, in memory only.

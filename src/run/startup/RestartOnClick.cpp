@@ -44,9 +44,7 @@ void RestartOnClick::OnActivated() {
 }
 
 Ref<ModalPanel> RestartOnClick::FindOrMakeModalPanel() const {
-    for (const auto& root : Scenes::Active()->Roots()) {
-        if (const auto panel = root->GetInChildren<ModalPanel>(Search::INCLUDE_INACTIVE)) return panel;
-    }
+    if (const auto panel = ModalPanel::InScene()) return panel;
     if (!_modalPanelPrefab) return nullptr;
     const auto panel = Instantiate(_modalPanelPrefab, {.parent = GetInParents<Canvas>()->Object()});
     panel->ClosePanel();

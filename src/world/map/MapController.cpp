@@ -88,6 +88,10 @@ void MapController::Describe(Fields<MapController>& fields) {
 }
 REGISTER_TYPE(MapController);
 
+bool MapController::IsMapScene(std::string_view name) {
+    return name.find("Map") != std::string_view::npos && Scenes::Exists(name);
+}
+
 void MapController::OnCreated() {
     if (!_playerHealth) Log::Error("{} has no health asset", Path());
     if (!_playerMaxHealth) Log::Error("{} has no maximum health asset", Path());
@@ -116,7 +120,7 @@ void MapController::OnActivated() {
 void MapController::OnFirstRun() {
     const bool isContinuing = _loadMapData->ContinueGame && !_loadMapData->NewGame;
     if (isContinuing) {
-        ContinueRun();
+        if (!ContinueRun()) return SetRunAside();
     } else {
         StartAct();
     }
@@ -185,7 +189,7 @@ void MapController::GenerateMinNodeTypes(RoomType type, int count, int minimum) 
 }
 
 void MapController::HandleSceneLoaded(Ref<Scene> scene) {
-    if (scene->Name().find("Map") == std::string::npos) {
+    if (!IsMapScene(scene->Name())) {
         ShowMap(false);
         _cameraFollowPoint->SetEnabled(false);
     } else if (!_firstLoad) {

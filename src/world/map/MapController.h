@@ -61,6 +61,7 @@ public:
     static constexpr int EASY_BATTLES_PER_AREA = 2;
     static constexpr int FINAL_WIN_SCENE_INDEX = 8;
     static constexpr const char* FINAL_SCENE_NAME = "FinalWinScene";
+    static constexpr const char* MAIN_MENU_SCENE = "MainMenu";
     static constexpr const char* EASY_BATTLES_SAVE_KEY = "EasyBattles";
     static constexpr const char* RANDOM_BATTLES_SAVE_KEY = "RandomBattles";
     static constexpr const char* SCENARIOS_SAVE_KEY = "Scenarios";
@@ -73,6 +74,8 @@ public:
     static inline Event<int> OnMapReturnEvent;
 
     static void Describe(Fields<MapController>& fields);
+    /// Whether a scene of that name exists and is an act's map, rather than a room.
+    static bool IsMapScene(std::string_view name);
 
     const std::vector<Node>& Nodes() const { return _nodes; }
 
@@ -193,7 +196,9 @@ private:
     void SaveMapControllerData() const;
     void SavePlayerData() const;
     void SaveRemainingNodesData() const;
-    void ContinueRun();
+    /// False when the saved run cannot be taken up on this map.
+    bool ContinueRun();
+    void SetRunAside();
     void RebuildDataFromMapControllerSave(const MapControllerSaveData& record);
     void LoadMapControllerData(const MapControllerSaveData& record);
     void LoadPlayerData() const;

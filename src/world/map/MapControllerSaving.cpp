@@ -1,6 +1,8 @@
 #include "common/ListExtensions.h"
+#include "hud/pause/ModalPanel.h"
 #include "run/achievements/AchievementManager.h"
 #include "run/data/FloatVariable.h"
+#include "run/data/LoadMapData.h"
 #include "run/data/MapDataBattle.h"
 #include "run/data/StaticGameData.h"
 #include "run/deck/DeckManager.h"
@@ -8,6 +10,7 @@
 #include "run/health/PlayerHealthController.h"
 #include "run/ladder/DedoruzurManager.h"
 #include "run/relics/RelicManager.h"
+#include "run/saving/CorruptionNotice.h"
 #include "run/saving/PersistentPlayerData.h"
 #include "run/saving/SaveManager.h"
 #include "world/map/MapController.h"
@@ -68,6 +71,7 @@ void MapController::SaveData() const {
     _dedoruzurManager->SaveDedoruzurData();
     Saving::PersistentPlayerData::Instance()->SavePersistentData();
     SaveManager::SaveRun();
+    Saving::ShowSaveFailureNotice(ModalPanel::InScene());
 }
 
 void MapController::SaveMapControllerData() const {
@@ -98,18 +102,32 @@ void MapController::SaveRemainingNodesData() const {
     SaveList(VISITED_SCENARIOS_SAVE_KEY, GetMapNames(_visitedScenarios), MapDataType::RANDOM_SCENARIO);
 }
 
-void MapController::ContinueRun() {
+bool MapController::ContinueRun() {
     const auto record = RunSaveData::Find<MapControllerSaveData>();
     if (!record) {
         Log::Error("Expected saved map data, but there was none. Starting from the top...");
         StartAct();
-        return;
+        return true;
     }
     RebuildDataFromMapControllerSave(*record);
+    if (_previousNode && _previousNode->ChildNodes().empty()) {
+        Log::Warning("The saved run stands in {}, from which no way leads on", _previousNode->Object().Name());
+        return false;
+    }
     SaveManager::RequestLoad();
     for (const Node& node : _nodes) node->LoadNode();
     RecoverNextNode();
     if (!backgroundData.empty()) OnMapReturnEvent(backgroundIndex);
+    return true;
+}
+
+/// A run that its map cannot take up is a damaged one: it goes aside as an unreadable file would, and the menu says
+/// so and offers a new run.
+void MapController::SetRunAside() {
+    _loadMapData->NewGame = _loadMapData->ContinueGame = false;
+    ToolBox::Serialization::DataSerializer::SetFileAside(SaveObjectData::SaveType::RUN);
+    Object().Destroy();
+    Scenes::Load(MAIN_MENU_SCENE);
 }
 
 void MapController::RebuildDataFromMapControllerSave(const MapControllerSaveData& record) {

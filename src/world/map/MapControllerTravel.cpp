@@ -1,3 +1,4 @@
+#include "hud/pause/ModalPanel.h"
 #include "hud/pause/PauseMenu.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -72,6 +73,9 @@ void MapController::PostFadeInit() {
 }
 
 Routine MapController::WalkToNextNode() {
+    // A notice waits to be read before the hero leaves the map with it.
+    const Ref<ModalPanel> notice = ModalPanel::InScene();
+    while (notice && notice->Object().IsActive()) co_await EndOfFrame();
     co_await Seconds(preWalkWaitTime);
     const Vec2 goal = _nextNode->Object().Position();
     if (StaticGameData::specificNodeOverride) {

@@ -69,9 +69,10 @@ public:
     Ref<::MapData> MapData;
     Map::MapDataType MapDataType = Map::MapDataType::UNKNOWN;
 
-private:
+    /// The boss index of a room that has chosen none.
     static constexpr int NO_BOSS = -1;
 
+private:
     void OnCreated() override;
 
     void SpreadState(RoomState state, bool showIcons, NodeList& reached);

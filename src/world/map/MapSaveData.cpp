@@ -1,5 +1,8 @@
 #include "world/map/MapSaveData.h"
 
+#include "world/map/MapController.h"
+#include "world/map/MapNode.h"
+
 namespace Map {
 
 void MapControllerSaveData::Describe(Fields<MapControllerSaveData>& fields) {
@@ -19,6 +22,12 @@ void MapControllerSaveData::Describe(Fields<MapControllerSaveData>& fields) {
 }
 REGISTER_TYPE(MapControllerSaveData);
 
+bool MapControllerSaveData::CanBeRestored() const {
+    const int counts[] = {BackgroundIndex, CurrentRoomCount, BombChestsOpened, NumEasyBattles,
+                          FloorCount,      GoldAmount,       TotalFloorCount,  ShopOrbRemovedCount};
+    return MapController::IsMapScene(SceneName) && std::ranges::all_of(counts, [](int count) { return count >= 0; });
+}
+
 void RemainingNodesSaveData::Describe(Fields<RemainingNodesSaveData>& fields) {
     fields.Base<SaveObjectData>()
         .Add("_nodeListName", &RemainingNodesSaveData::NodeListName)
@@ -26,6 +35,8 @@ void RemainingNodesSaveData::Describe(Fields<RemainingNodesSaveData>& fields) {
         .Add("_mapType", &RemainingNodesSaveData::MapType);
 }
 REGISTER_TYPE(RemainingNodesSaveData);
+
+bool RemainingNodesSaveData::CanBeRestored() const { return IsEnumerator(MapType); }
 
 }  // namespace Map
 
@@ -41,5 +52,10 @@ void MapNodeSaveData::Describe(Fields<MapNodeSaveData>& fields) {
         .Add("_name", &MapNodeSaveData::NodeName);
 }
 REGISTER_TYPE(MapNodeSaveData);
+
+bool MapNodeSaveData::CanBeRestored() const {
+    return IsEnumerator(RoomType) && IsEnumerator(RoomStatus) && IsEnumerator(MapDataType) &&
+           SelectedBossIndex >= MapNode::NO_BOSS;
+}
 
 }  // namespace Worldmap

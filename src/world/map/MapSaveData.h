@@ -15,6 +15,8 @@ public:
 
     static void Describe(Fields<MapControllerSaveData>& fields);
     std::string Name() const override { return KEY; }
+    /// The scene must be a map, and no count may fall below nothing.
+    bool CanBeRestored() const override;
 
     std::string SceneName;
     std::string PreviousNodeName;
@@ -38,6 +40,7 @@ public:
     static void Describe(Fields<RemainingNodesSaveData>& fields);
     static std::string KeyOf(const std::string& listName) { return REMAINING_NODES_SAVE_KEY + listName; }
     std::string Name() const override { return KeyOf(NodeListName); }
+    bool CanBeRestored() const override;
 
     std::string NodeListName;
     std::vector<std::string> MapNameList;
@@ -53,6 +56,7 @@ class MapNodeSaveData : public RunSaveData {
 public:
     static void Describe(Fields<MapNodeSaveData>& fields);
     std::string Name() const override { return NodeName; }
+    bool CanBeRestored() const override;
 
     Worldmap::RoomType RoomType = Worldmap::RoomType::NONE;
     RoomState RoomStatus = RoomState::UPCOMING;

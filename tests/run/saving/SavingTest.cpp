@@ -21,6 +21,8 @@
 #include "run/relics/RelicManagerSaveData.h"
 #include "run/saving/CorruptionNotice.h"
 #include "run/saving/SaveManager.h"
+#include "support/FullDisk.h"
+#include "world/map/MapSaveData.h"
 
 namespace {
 
@@ -278,6 +280,18 @@ TEST_F(SavingTest, AnEmptyRunFileIsDamageButAFirstStartIsNot) {
     EXPECT_FALSE(TakeCorruptionFlag());
 }
 
+TEST_F(SavingTest, ARunRecordThatAnOlderProfileKeptIsMigratedAwayWithoutCostingTheProfile) {
+    PlayALittle();
+    SaveManager::SaveVersion(0, 9).Save();
+    DataSerializer::Save(Map::MapControllerSaveData::KEY, Map::MapControllerSaveData(), BASE);  // names no map
+    SaveRun();
+    QuitAndLaunch();
+    SaveManager::Instance();
+    EXPECT_EQ(TakeLogged("Deleted 1 objects from the base save file!"), 1);
+    EXPECT_FALSE(TakeCorruptionFlag());
+    EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
+}
+
 TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
     PlayALittle();
     SaveRun();
@@ -306,19 +320,6 @@ TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
         EXPECT_THAT(RunSaveData::Find<HealthRecord>()->PlayerHealth, testing::AnyOf(before, round));
     }
 }
-
-/// While it lives no file can grow, as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit cramped{16, usual.rlim_max};
-        signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &cramped);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-    rlimit usual;
-};
 
 /// While it lives nothing in the data folder can be made or moved, not even by the superuser.
 struct ReadOnlyFolder {

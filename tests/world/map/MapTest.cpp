@@ -6,9 +6,11 @@
 
 #include <fstream>
 
+#include "hud/pause/ModalPanel.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Text.h"
 #include "playtest/players/Hands.h"
 #include "run/data/BackgroundData.h"
 #include "run/data/FloatVariable.h"
@@ -23,6 +25,7 @@
 #include "run/saving/PersistentPlayerData.h"
 #include "run/saving/SaveManager.h"
 #include "run/startup/BossStreak.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/MapRig.h"
 #include "world/map/MapDataScenario.h"
@@ -314,6 +317,35 @@ TEST_F(MapTest, ASaveThatNamesAnUnknownRoomStartsFromTheTop) {
     RelaunchSmallMap();
     EXPECT_EQ(TakeLogged("a node called Attic"), 1);
     EXPECT_EQ(EnterRoom(), NodeNamed("Top"));
+}
+
+TEST_F(MapTest, AFullDiskIsToldOnceForEachStretchOfFailedSaves) {
+    const auto notice = [] {
+        const auto panel = ModalPanel::InScene();
+        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
+                                                   : "";
+    };
+    const auto returnToMap = [this](bool isDiskFull) {
+        ASSERT_TRUE(EnterRoom());
+        std::optional<FullDisk> full;
+        if (isDiskFull) full.emplace();
+        LeaveRoom();
+    };
+    StartRun();
+    EXPECT_EQ(notice(), "");
+
+    returnToMap(true);
+    EXPECT_EQ(notice(), Strings::Translate("Menu/save_failed"));
+    EXPECT_FALSE(EnterRoom()) << "the hero set out while the notice was shown";
+    ModalPanel::InScene()->ClosePanel();
+    returnToMap(true);
+    EXPECT_EQ(notice(), "") << "told again within one stretch of failures";
+
+    returnToMap(false);
+    EXPECT_EQ(notice(), "");
+    returnToMap(true);
+    EXPECT_EQ(notice(), Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(TakeLogged("Could not save the game"), 6);
 }
 
 TEST_F(MapTest, ContinuingWithoutASaveStartsTheActAfresh) {
