@@ -28,6 +28,10 @@ constexpr float STUCK_KILL_TIME = 2.5f;
 /// that keeps within this many units of one spot for this many seconds is stuck all the same.
 constexpr float LINGER_RADIUS = 0.75f;
 constexpr float LINGER_KILL_TIME = 5;
+/// The longest shots bounce for less than a minute. One that goes on for much longer has its orbs caught where they
+/// never slow down nor settle (between pegs that grow back, bouncers, moving pegs or a pull), and would hold up the
+/// battle for good.
+constexpr float TRAPPED_KILL_TIME = 90;
 constexpr float LOST_BALL_Y_THRESHOLD = -15;
 constexpr float LOST_BALL_Y_THRESHOLD_POS = 5.5f;
 /// Keeps a shot straight down from balancing on a peg right below.
@@ -143,7 +147,7 @@ void PachinkoBall::Launch() {
     const auto body = Get<Body>();
     body->gravityScale = GravityScale;
     body->AddForce(ShotForce());
-    _shotTime = 0;
+    _shotTime = _timeSinceShot = 0;
     _lingerSpot = Object().Position();
     _lingerTimer = 0;
 }
@@ -170,6 +174,7 @@ void PachinkoBall::UpdateFlight() {
     const float height = Object().Position().y;
     ShowSightLine(false);
     _shotTime += Time::Delta();
+    _timeSinceShot += Time::Delta();
     if (faceVelocity) Object().SetRight(body->velocity);
     if (!IsDummy) TrackLingering();
 
@@ -183,6 +188,10 @@ void PachinkoBall::UpdateFlight() {
         StartDestroy();
     } else if (!IsDummy && _lingerTimer > LINGER_KILL_TIME) {
         Log::Warning("Killing stuck pachinko ball! Stuck for {} seconds.", _lingerTimer);
+        StartDestroy();
+    } else if (!IsDummy && _timeSinceShot > TRAPPED_KILL_TIME) {
+        Log::Warning("Killing trapped pachinko ball! {} still in flight {} seconds after the shot.", Object().Name(),
+                     _timeSinceShot);
         StartDestroy();
     } else {
         _stuckTimer = 0;

@@ -173,6 +173,9 @@ private:
     bool _shouldInitPrediction = false;
 
     float _shotTime = 0;
+    /// An orb split off in flight carries on its parent's count, so that a shot ends in time however many orbs it
+    /// has.
+    float _timeSinceShot = 0;
     float _stuckTimer = 0;
     Vec2 _lingerSpot{0};
     float _lingerTimer = 0;

@@ -120,6 +120,7 @@ void PachinkoBall::Split(const Collision& collision, Ref<Peg> peg) {
     const auto copy = Instantiate(Ref<PachinkoBall>(this), {.position = Vec3(spawn, 0)});
     copy->Init(_relicManager, _aimVector, _predictionManager, _playerStatusEffectController);
     copy->SetFiring();
+    copy->_timeSinceShot = _timeSinceShot;
     copy->multiballLevel = multiballLevel;
     copy->Get<Body>()->AddForce(sideways * SplitStrength(collision, peg) * MultiballForceMod);
     if (const auto ice = copy->Get<IceOrbPachinko>()) {

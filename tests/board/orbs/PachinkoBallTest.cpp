@@ -35,6 +35,17 @@ protected:
         return orb;
     }
 
+    /// A bouncer and a peg that an orb which regrows what it touches bats to and fro between for good: fast, and
+    /// further than the lingering radius, so that neither stuck rule sees it.
+    void SetTrap() {
+        PlacePeg("BouncerPeg", "position: [-1.5, 0]");
+        PlacePeg("RegularPeg", "position: [1.5, 0]");
+    }
+
+    Ref<PachinkoBall> ThrowIntoTrap(std::string_view components = "") {
+        return Throw({0, 0}, {10, 0}, fmt::format("ResetPegOnCollision: {{}}, {}", components));
+    }
+
     /// Without its repeated end.
     std::vector<Vec2> Line() const {
         auto points = prediction->Get<LineRenderer>()->points;
@@ -151,6 +162,34 @@ TEST_F(PachinkoBallTest, AnOrbCarriedRoundOneSpotIsEndedThoughItNeverSlowsDown) 
     }
     EXPECT_EQ(flightsEnded, 1);
     EXPECT_EQ(TakeLogged("Killing stuck pachinko ball!"), 1);
+}
+
+TEST_F(PachinkoBallTest, ATrappedOrbIsEndedOnceItsShotHasLastedAMinuteAndAHalfOfGameTime) {
+    SetTrap();
+    for (const float timeScale : {1.0f, 0.5f}) {
+        Time::SetScale(timeScale);
+        const auto orb = ThrowIntoTrap();
+        Advance(85 / timeScale);
+        EXPECT_TRUE(orb->IsFiring()) << timeScale;
+        Advance(10 / timeScale);
+        EXPECT_TRUE(orb->IsAwaitingResults()) << timeScale;
+        EXPECT_EQ(TakeLogged("Killing trapped pachinko ball! Orb still in flight"), 1);
+        orb->Object().Destroy();
+    }
+    EXPECT_EQ(TakeLogged("Killing stuck"), 0);
+}
+
+TEST_F(PachinkoBallTest, AnOrbSplitOffLateInATrappedShotEndsWithTheShot) {
+    SetTrap();
+    // Never lost off the board: the copy flies on and away for good.
+    const auto orb = ThrowIntoTrap("PachinkoBall: { isBattleOrb: false }");
+    Advance(80);
+    orb->multiballLevel = 1;
+    Advance(1);
+    ASSERT_EQ(Scenes::FindAll<PachinkoBall>().size(), 2U);
+    Advance(10);
+    EXPECT_EQ(flightsEnded, 2);
+    EXPECT_EQ(TakeLogged("Killing trapped pachinko ball!"), 2);
 }
 
 TEST_F(PachinkoBallTest, AnOrbSplitsAtAPegAndItsOwnerClearsTheCopies) {

@@ -93,7 +93,7 @@ BoardRange::Shot BoardRange::Follow() {
     const bool ended = _game.StepUntil([this] { return _orb->IsAwaitingResults(); }, LONGEST_FLIGHT_SECONDS);
     _shot.seconds = _orb->shotTime();
     _shot.lost = _game.TakeLogged("Lost a ball") > 0;
-    _shot.stuck = _game.TakeLogged("Killing stuck") > 0 || !ended;
+    _shot.stuck = _game.TakeLogged("Killing stuck") + _game.TakeLogged("Killing trapped") > 0 || !ended;
     return _shot;
 }
 

@@ -1,4 +1,5 @@
 #include "playtest/players/Sight.h"
+#include "playtest/support/FlightWatch.h"
 #include "playtest/support/Trials.h"
 #include "playtest/support/Verb.h"
 #include "playtest/verbs/PlayerOptions.h"
@@ -45,6 +46,7 @@ Tally PlayBattle(const Arguments& arguments, int seed) {
     bool hasWon = false;
     const Entity watcher;
     BattleController::OnVictory.Add(&watcher, [&hasWon] { hasWon = true; });
+    const FlightWatch flights(game, [&setup] { return setup.room; });
     BattleRig(game).Start(setup);
     player.GetHands().PickUpDevice();
     const bool hasEnded =
@@ -57,6 +59,7 @@ Tally PlayBattle(const Arguments& arguments, int seed) {
         tally.problems.push_back(
             fmt::format("stalled at {} in {}", EnumName(BattleRig::CurrentState()), Player::DescribeScreen()));
     tally.NoteErrors(game);
+    flights.Note(tally);
     tally.summary = fmt::format("{} {} after {:.0f} seconds", setup.room, outcome, Time::RealNow());
     return tally;
 }
@@ -68,6 +71,7 @@ Report PlayBattles(const Arguments& arguments) {
     report.failed = !total.problems.empty();
     report.Add("battles", count);
     for (const char* key : {"won", "lost", "stalled", "errors"}) report.Add(key, total.Sum(key));
+    FlightWatch::AddFigures(report, total);
     return report;
 }
 

@@ -33,6 +33,7 @@ void Count(Tally& tally, const BoardRange::Shot& shot, bool boardIsStill) {
     tally.sums["stuck"] += shot.stuck;
     tally.sums["activations"] += shot.activations;
     tally.sums["seconds"] += shot.seconds;
+    tally.NotePeak("seconds", shot.seconds);
     tally.sums["eventsWhileAiming"] += shot.eventsWhileAiming;
     if (boardIsStill) tally.NotePeak("aimError", shot.aimError);
 }
@@ -81,7 +82,7 @@ Report ShootAtBoards(const Arguments& arguments) {
     Report report;
     report.Add("boards", std::min(count, static_cast<int>(names.size())));
     for (const char* key : {"shots", "lost", "stuck", "eventsWhileAiming", "errors"}) report.Add(key, total.Sum(key));
-    report.Add("worstAimError", total.Peak("aimError"));
+    report.Add("worstAimError", total.Peak("aimError")).Add("longestFlightSeconds", total.Peak("seconds"));
     report.failed = !total.problems.empty();
     return report;
 }

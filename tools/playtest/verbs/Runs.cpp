@@ -1,4 +1,5 @@
 #include "playtest/players/Playthrough.h"
+#include "playtest/support/FlightWatch.h"
 #include "playtest/support/Trials.h"
 #include "playtest/support/Verb.h"
 #include "playtest/verbs/PlayerOptions.h"
@@ -30,6 +31,7 @@ Tally PlayRun(const Arguments& arguments, int seed) {
     Scenes::OnLoaded.Add(&watcher, [&lastRoom] {
         if (StaticGameData::dataToLoad) lastRoom = StaticGameData::dataToLoad->Name();
     });
+    const FlightWatch flights(game, [&lastRoom] { return lastRoom; });
     Playthrough run(game, plan);
     const Outcome outcome = run.Play();
 
@@ -40,6 +42,7 @@ Tally PlayRun(const Arguments& arguments, int seed) {
     if (outcome == Outcome::LOST) tally.sums[fmt::format("act{}", run.Act())] = 1;
     if (outcome == Outcome::STALLED) tally.problems.push_back("stalled in " + Player::DescribeScreen());
     tally.NoteErrors(game);
+    flights.Note(tally);
     tally.summary = fmt::format("{} {} {} {} on floor {} ({}) after {:.0f} minutes", EnumName(plan.style),
                                 EnumName(plan.device), EnumName(plan.runClass), EnumName(outcome),
                                 StaticGameData::totalFloorCount, lastRoom, run.GameSeconds() / 60);
@@ -58,6 +61,7 @@ Report PlayRuns(const Arguments& arguments) {
     report.Add("runs", count).Add("won", total.Sum("WON")).Add("lost", total.Sum("LOST"));
     report.Add("stalled", total.Sum("STALLED")).Add("errors", total.Sum("errors"));
     report.Add("gameSeconds", std::round(total.Sum("gameSeconds"))).Add("cpuSeconds", total.Sum("cpuSeconds"));
+    FlightWatch::AddFigures(report, total);
     return report.Add("deaths", deaths)
         .Add("minutesPerWin", total.Sum("wonSeconds") / 60 / std::max(1.0, total.Sum("WON")));
 }
