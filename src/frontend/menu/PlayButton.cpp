@@ -47,7 +47,7 @@ REGISTER_TYPE(PlayButton);
 
 void PlayButton::OnCreated() {
     _mainCanvasCameraY = Camera::Main()->Object().Position().y;
-    Saving::ShowCorruptionNotice(FindOrMakeModalPanel());
+    Saving::ShowSaveNotices(FindOrMakeModalPanel());
 }
 
 Ref<ModalPanel> PlayButton::FindOrMakeModalPanel() const {

@@ -5,27 +5,52 @@
 #include "run/saving/DataSerializer.h"
 #include "run/saving/SaveManager.h"
 
-void Saving::ShowCorruptionNotice(Ref<ModalPanel> panel) {
+namespace {
+
+/// Something the player has not been told yet: the term on the panel, and the line in the log without one.
+struct Notice {
+    const char* term;
+    const char* logLine;
+};
+
+constexpr Notice SAVE_SET_ASIDE{
+    "Menu/save_data_corrupted",
+    "Save data was corrupted. The previous save data was backed up and a new save file will be created."};
+constexpr Notice SAVE_LEFT_IN_PLACE{
+    "Menu/save_data_unreadable",
+    "Save data was corrupted and could not be moved aside. It is left as it is, and not written over."};
+constexpr Notice SETTINGS_SET_ASIDE{"Menu/settings_corrupted",
+                                    "The settings could not be read. They were set aside, and the defaults apply."};
+constexpr Notice SETTINGS_LEFT_IN_PLACE{
+    "Menu/settings_unreadable",
+    "The settings could not be read, nor moved aside. They are left as they are, and the defaults apply."};
+constexpr Notice SAVE_FAILED{"Menu/save_failed", "The game could not be saved, and there is no panel to say so."};
+
+std::vector<Notice> Untold() {
     const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
-    if (!std::exchange(detector->SaveFileHasBeenCorrupted, false)) return;
-    // Only a file that was really moved may be said to be set aside.
-    const bool isLeftInPlace = std::exchange(detector->DamagedSaveLeftInPlace, false);
-    if (panel) {
-        panel->Notify(Strings::Translate(isLeftInPlace ? "Menu/save_data_unreadable" : "Menu/save_data_corrupted"));
-    } else if (isLeftInPlace) {
-        Log::Warning(
-            "Save data was corrupted and could not be moved aside. It is left as it is, and not written over.");
-    } else {
-        Log::Warning(
-            "Save data was corrupted. The previous save data was backed up and a new save file will be created.");
+    std::vector<Notice> untold;
+    if (std::exchange(detector->SaveFileHasBeenCorrupted, false)) {
+        // Only a file that was really moved may be said to be set aside.
+        untold.push_back(std::exchange(detector->DamagedSaveLeftInPlace, false) ? SAVE_LEFT_IN_PLACE : SAVE_SET_ASIDE);
     }
+    if (std::exchange(detector->SettingsHaveBeenDamaged, false)) {
+        untold.push_back(std::exchange(detector->DamagedSettingsLeftInPlace, false) ? SETTINGS_LEFT_IN_PLACE
+                                                                                    : SETTINGS_SET_ASIDE);
+    }
+    if (ToolBox::Serialization::DataSerializer::TakeUntoldWriteFailure()) untold.push_back(SAVE_FAILED);
+    return untold;
 }
 
-void Saving::ShowSaveFailureNotice(Ref<ModalPanel> panel) {
-    if (!ToolBox::Serialization::DataSerializer::TakeUntoldWriteFailure()) return;
-    if (panel) {
-        panel->Notify(Strings::Translate("Menu/save_failed"));
-    } else {
-        Log::Warning("The game could not be saved, and there is no panel to say so.");
+}  // namespace
+
+void Saving::ShowSaveNotices(Ref<ModalPanel> panel) {
+    const std::vector<Notice> untold = Untold();
+    if (untold.empty()) return;
+    if (!panel) {
+        for (const Notice& notice : untold) Log::Warning("{}", notice.logLine);
+        return;
     }
+    std::string text;
+    for (const Notice& notice : untold) text += (text.empty() ? "" : " ") + Strings::Translate(notice.term);
+    panel->Notify(text);
 }

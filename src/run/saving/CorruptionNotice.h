@@ -6,9 +6,9 @@ class ModalPanel;
 
 namespace Saving {
 
-/// Tells the player, once, that a save could not be read. Without a panel it goes to the log.
-void ShowCorruptionNotice(Ref<ModalPanel> panel);
-/// Tells the player, once for each stretch of failed writes, that the game could not be saved.
-void ShowSaveFailureNotice(Ref<ModalPanel> panel);
+/// Tells the player, once, of all that went wrong with the files since the last notice: a save or the settings that
+/// could not be read, or a stretch of saves that could not be written. One panel says it all; without a panel it goes
+/// to the log.
+void ShowSaveNotices(Ref<ModalPanel> panel);
 
 }  // namespace Saving

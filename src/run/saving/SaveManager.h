@@ -33,6 +33,9 @@ public:
         bool SaveFileHasBeenCorrupted = false;
         /// The unreadable file could not be moved aside, and still lies where it was.
         bool DamagedSaveLeftInPlace = false;
+        /// Likewise for the settings.
+        bool SettingsHaveBeenDamaged = false;
+        bool DamagedSettingsLeftInPlace = false;
     };
 
     static inline Event<> OnSaveRequested;

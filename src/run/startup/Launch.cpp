@@ -7,11 +7,9 @@
 
 void LaunchGame() {
     ToolBox::Serialization::DataSerializer::Setup();
-    // Damaged settings were set aside like a damaged save, and the player hears of them in the same notice.
-    if (Preferences::WasDamaged()) {
-        const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
-        detector->SaveFileHasBeenCorrupted = true;
-        if (Preferences::WasLeftInPlace()) detector->DamagedSaveLeftInPlace = true;
-    }
+    // Damaged settings were set aside like a damaged save, and the player hears of them with the saves.
+    const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
+    detector->SettingsHaveBeenDamaged = Preferences::WasDamaged();
+    detector->DamagedSettingsLeftInPlace = Preferences::WasLeftInPlace();
     Scenes::Load(0);
 }

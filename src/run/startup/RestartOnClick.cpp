@@ -35,7 +35,7 @@ REGISTER_TYPE(RestartOnClick);
 
 void RestartOnClick::OnCreated() {
     if (!_modalPanel) _modalPanel = FindOrMakeModalPanel();
-    Saving::ShowCorruptionNotice(_modalPanel);
+    Saving::ShowSaveNotices(_modalPanel);
 }
 
 void RestartOnClick::OnActivated() {

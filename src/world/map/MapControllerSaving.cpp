@@ -71,7 +71,7 @@ void MapController::SaveData() const {
     _dedoruzurManager->SaveDedoruzurData();
     Saving::PersistentPlayerData::Instance()->SavePersistentData();
     SaveManager::SaveRun();
-    Saving::ShowSaveFailureNotice(ModalPanel::InScene());
+    Saving::ShowSaveNotices(ModalPanel::InScene());
 }
 
 void MapController::SaveMapControllerData() const {

@@ -5,6 +5,7 @@
 #include "frontend/menu/MainMenuRandomOrbDrop.h"
 #include "frontend/menu/SelectableCharacter.h"
 #include "frontend/settings/SettingsManager.h"
+#include "hud/pause/ModalPanel.h"
 #include "hud/pause/TutorialWindow.h"
 #include "hud/tooltips/TooltipManager.h"
 #include "hud/widgets/ImageCarousel.h"
@@ -23,6 +24,7 @@
 #include "run/saving/PersistentPlayerData.h"
 #include "run/saving/SaveManager.h"
 #include "run/startup/Launch.h"
+#include "support/FullDisk.h"
 #include "support/MenuTest.h"
 #include "world/map/MapSaveData.h"
 
@@ -321,22 +323,38 @@ TEST_P(NoPointerTest, PagesThroughTheSummary) {
     EXPECT_TRUE(Sight::IsInScene("MainMenu"));
 }
 
-TEST_F(MainMenuTest, DamagedSettingsAreToldOnceAsADamagedSaveIs) {
-    const auto isTold = [] {
-        const auto texts = Scenes::Active()->FindAll<Text>();
-        return std::ranges::any_of(texts, [](const Ref<Text>& text) {
-            return text->GetText() == Strings::Translate("Menu/save_data_corrupted");
-        });
+TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
+    const auto told = [] {
+        const auto panel = ModalPanel::InScene();
+        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
+                                                   : "";
     };
-    Files::WriteAllBytes(DataFolder() / "Preferences.data", Bytes(300, 0));
+    const auto damage = [this](const char* file) { Files::WriteAllBytes(DataFolder() / file, Bytes(300, 0)); };
+    const std::string settings = Strings::Translate("Menu/settings_corrupted");
+
+    damage("Preferences.data");
     Relaunch();
     OpenMenu();
     EXPECT_EQ(TakeLogged("The stored preferences could not be read"), 1);
-    EXPECT_TRUE(isTold());
-
+    EXPECT_EQ(told(), settings);
     Relaunch();
     OpenMenu();
-    EXPECT_FALSE(isTold());
+    EXPECT_EQ(told(), "");
+
+    damage("Preferences.data");
+    damage("Save_0r.data");
+    Relaunch();
+    OpenMenu();
+    ClearLog();
+    EXPECT_EQ(told(), Strings::Translate("Menu/save_data_corrupted") + " " + settings);
+
+    {
+        const FullDisk full;
+        SaveManager::SaveRun();
+    }
+    ClearLog();
+    LoadScene("MainMenu");  // as after a run's end
+    EXPECT_EQ(told(), Strings::Translate("Menu/save_failed"));
 }
 
 }  // namespace

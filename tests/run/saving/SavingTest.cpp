@@ -392,7 +392,7 @@ TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
     }
     EXPECT_EQ(TakeLogged("Could not set a damaged save aside"), 1);
     EXPECT_TRUE(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted);
-    Saving::ShowCorruptionNotice(nullptr);
+    Saving::ShowSaveNotices(nullptr);
     EXPECT_EQ(TakeLogged("could not be moved aside"), 1);
     EXPECT_EQ(TakeLogged("backed up"), 0);
     EXPECT_FALSE(TakeCorruptionFlag());
