@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/storage/Preferences.h"
 
 // Last, and in a file built without the shared header: the display's library names types `Time`, `Font`, `Screen`
 // and `Window` at global scope, and defines `None`, `Bool` and `Status`.
@@ -16,8 +17,10 @@ namespace {
 
 [[noreturn]] int EndGame(Display* display) {
     Log::Error("Nubbin cannot go on: the connection to display {} was lost.", DisplayString(display));
-    // Nothing can be shown any more, and all that was saved is on disk already. Not `exit`, which runs the exit
-    // handlers of every library, and one that touched the window would wait on the dead connection.
+    // Nothing can be shown any more. The saves are on disk already, and the settings go there as at a quit, for they
+    // touch no window. Not `exit`, which runs the exit handlers of every library, and one that touched the window would
+    // wait on the dead connection.
+    Preferences::Flush();
     std::_Exit(EXIT_FAILURE);
 }
 
