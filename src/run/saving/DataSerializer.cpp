@@ -151,12 +151,14 @@ void DataSerializer::ChangeProfile(int profileIndex) {
     FinishJointSave();
 }
 
-bool DataSerializer::SaveFile(SaveType type) {
+void DataSerializer::SaveFile(SaveType type) {
     if (jointSaves > 0) {
         heldWrites.insert(type);
-        return true;
+    } else if (isJointSavePending) {
+        WriteBothFiles();
+    } else {
+        WriteFile(type);
     }
-    return isJointSavePending ? WriteBothFiles() : WriteFile(type);
 }
 
 DataSerializer::JointSave::JointSave() { ++jointSaves; }
@@ -192,8 +194,9 @@ void DataSerializer::LoadFile(SaveType type) {
         return;
     }
     // Only the run is judged: the profile of an older version may still hold run records, which its migration deletes.
-    const auto unusable = std::ranges::find_if(store, [](const auto& entry) { return !entry.second->CanBeRestored(); });
-    if (type == SaveType::RUN && unusable != store.end()) {
+    if (type != SaveType::RUN) return CreateIfMissing(path);
+    const auto cannotBeRestored = [](const auto& entry) { return !entry.second->CanBeRestored(); };
+    if (const auto unusable = std::ranges::find_if(store, cannotBeRestored); unusable != store.end()) {
         Log::Warning("The record {} of {} holds a value that the game cannot go on from", unusable->first,
                      path.string());
         SetFileAside(type);

@@ -46,9 +46,8 @@ public:
     /// Reads both files of the first profile, and finishes a joint save that the end of the process cut short.
     static void Setup();
     static void ChangeProfile(int profileIndex);
-    /// A failure is logged, and leaves the old file as it was. False when the file was not written. Within a joint
-    /// save the write waits for its end.
-    static bool SaveFile(SaveType type);
+    /// A failure is logged, and leaves the old file as it was. Within a joint save the write waits for its end.
+    static void SaveFile(SaveType type);
     /// Whether a stretch of failed writes has begun since the last call: the player hears of each stretch once.
     static bool TakeUntoldWriteFailure();
     /// A damaged file, or a run with a record that cannot be restored, is set aside and the store starts empty.
