@@ -155,13 +155,14 @@ INSTANTIATE_TEST_SUITE_P(EveryClassAndFirstOrb, FirstLessonsTest,
                          testing::Combine(testing::Range(0, Nubbin::ClassSystem::CLASS_COUNT),
                                           testing::Range(0, FirstLessonsTest::DECK_SIZE)));
 
-TEST_P(FirstLessonsTest, TheFirstOrbTeachesTheBasicsAndTheKnifeItsOwnLessonLater) {
+TEST_P(FirstLessonsTest, TheFirstOrbTeachesTheBasicsAndTheKnifeItsOwnLesson) {
     const auto [playerClass, first] = GetParam();
     auto orbs = Content::All<Nubbin::ClassSystem::ClassLoadoutData>().at(playerClass)->StartingOrbs;
     ASSERT_EQ(orbs.size(), DECK_SIZE);
     const auto drawnFirst = orbs.begin() + first;
     const auto knife = Content::GetTemplate("Dagger1");
-    if (*drawnFirst == knife) GTEST_SKIP() << "a lesson of its own comes before the basics";
+    // An orb gives one lesson under one key, so the knife drawn first still teaches itself before the basics.
+    const bool isKnifeFirst = *drawnFirst == knife;
     std::rotate(orbs.begin(), drawnFirst, drawnFirst + 1);
 
     Place("Tutorials: { base: Tutorials }");
@@ -175,7 +176,8 @@ TEST_P(FirstLessonsTest, TheFirstOrbTeachesTheBasicsAndTheKnifeItsOwnLessonLater
         Step();
     }
     SCOPED_TRACE(orbs.front()->Name());
-    EXPECT_EQ(firstPages.front(), Strings::Translate("Tutorial/basics_aim"));
+    EXPECT_EQ(firstPages.front(), Strings::Translate(isKnifeFirst ? "Tutorial/crit_orb" : "Tutorial/basics_aim"));
+    EXPECT_EQ(std::ranges::count(firstPages, Strings::Translate("Tutorial/basics_aim")), 1);
     EXPECT_EQ(std::ranges::count(firstPages, Strings::Translate("Tutorial/crit_orb")),
               std::ranges::count(orbs, knife) > 0);
 }

@@ -193,6 +193,7 @@ TEST_F(RestoreTest, ARunWithAValueItMayNotHoldIsSetAsideOrPlaysOnNeverStuck) {
         {"health that is no number", health(NAN, NAN), Ending::PLAYS_ON},
         {"health beyond all bounds", health(3e38f, 3e38f), Ending::PLAYS_ON},
         {"health below nothing", health(-5, -1), Ending::PLAYS_ON},
+        {"health above its maximum", health(500, 100), Ending::PLAYS_ON},
         {"a deck of unknown orbs",
          Change<Deck>(Deck::KEY,
                       [](auto& deck) {
