@@ -51,6 +51,6 @@ void Saving::ShowSaveNotices(Ref<ModalPanel> panel) {
         return;
     }
     std::string text;
-    for (const Notice& notice : untold) text += (text.empty() ? "" : " ") + Strings::Translate(notice.term);
+    for (const Notice& notice : untold) text += (text.empty() ? "" : "\n\n") + Strings::Translate(notice.term);
     panel->Notify(text);
 }

@@ -7,7 +7,7 @@
 
 void LaunchGame() {
     ToolBox::Serialization::DataSerializer::Setup();
-    // Damaged settings were set aside like a damaged save, and the player hears of them with the saves.
+    // Damaged settings are treated as a damaged save is, and the player hears of them with the saves.
     const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
     detector->SettingsHaveBeenDamaged = Preferences::WasDamaged();
     detector->DamagedSettingsLeftInPlace = Preferences::WasLeftInPlace();

@@ -346,7 +346,7 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     Relaunch();
     OpenMenu();
     ClearLog();
-    EXPECT_EQ(told(), Strings::Translate("Menu/save_data_corrupted") + " " + settings);
+    EXPECT_EQ(told(), Strings::Translate("Menu/save_data_corrupted") + "\n\n" + settings);
 
     {
         const FullDisk full;
