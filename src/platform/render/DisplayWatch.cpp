@@ -17,10 +17,14 @@ namespace {
 
 [[noreturn]] int EndGame(Display* display) {
     Log::Error("Nubbin cannot go on: the connection to display {} was lost.", DisplayString(display));
-    // Nothing can be shown any more. The saves are on disk already, and the settings go there as at a quit, for they
-    // touch no window. Not `exit`, which runs the exit handlers of every library, and one that touched the window would
-    // wait on the dead connection.
-    Preferences::Flush();
+    // Nothing can be shown any more. The saves are on disk already, and the settings are written now, for they touch
+    // no window; whatever goes wrong there must not keep the game from ending. Not `exit`, which runs the exit handlers
+    // of every library, and one that touched the window would wait on the dead connection.
+    try {
+        Preferences::Flush();
+    } catch (...) {
+        // The line above already says why the game ends.
+    }
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -99,7 +99,10 @@ void SetInt(std::string_view key, int value) { Current().ints[std::string(key)] 
 void SetFloat(std::string_view key, float value) { Current().floats[std::string(key)] = value; }
 void SetString(std::string_view key, std::string_view value) { Current().strings[std::string(key)] = value; }
 
-void Flush() { Service<PreferenceFile>().Flush(); }
+void Flush() {
+    // Preferences never read have nothing to write, and reading them now could come too late, as the game ends.
+    if (PreferenceFile* file = ServiceSlot<PreferenceFile>()) file->Flush();
+}
 
 bool WasDamaged() { return Service<PreferenceFile>().wasDamaged; }
 
