@@ -88,13 +88,12 @@ bool WriteFile(DataSerializer::SaveType type) {
 
 /// The run file goes first and carries the profile's records too, then the profile, then the run alone: whenever the
 /// process ends, the next launch finds either none of the change or the whole of it.
-bool WriteBothFiles() {
+void WriteBothFiles() {
     for (const auto& [key, record] : baseData) runData[fmt::format("{}{}", CARRIED_MARK, key)] = record;
     const bool isCarried = WriteFile(DataSerializer::SaveType::RUN);
     std::erase_if(runData, IsCarried);
     isJointSavePending =
         !(isCarried && WriteFile(DataSerializer::SaveType::BASE) && WriteFile(DataSerializer::SaveType::RUN));
-    return !isJointSavePending;
 }
 
 /// What a joint save cut short by the end of the process left in the run file is finished at the next launch.

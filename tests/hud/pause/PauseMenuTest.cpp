@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(EveryClassAndFirstOrb, FirstLessonsTest,
                          testing::Combine(testing::Range(0, Nubbin::ClassSystem::CLASS_COUNT),
                                           testing::Range(0, FirstLessonsTest::DECK_SIZE)));
 
-TEST_P(FirstLessonsTest, TheFirstOrbTeachesTheBasicsAndTheKnifeItsOwnLesson) {
+TEST_P(FirstLessonsTest, TheFirstOrbTeachesTheBasicsButAKnifeDrawnFirstTeachesItselfFirst) {
     const auto [playerClass, first] = GetParam();
     auto orbs = Content::All<Nubbin::ClassSystem::ClassLoadoutData>().at(playerClass)->StartingOrbs;
     ASSERT_EQ(orbs.size(), DECK_SIZE);
