@@ -96,9 +96,11 @@ void WriteBothFiles() {
         !(isCarried && WriteFile(DataSerializer::SaveType::BASE) && WriteFile(DataSerializer::SaveType::RUN));
 }
 
-/// What a joint save cut short by the end of the process left in the run file is finished at the next launch.
+/// What a joint save cut short by the end of the process left in the run file is finished at the next launch. The
+/// carried records are the whole profile as the save left it, so a record that it removed stays removed.
 void FinishJointSave() {
     if (std::ranges::none_of(runData, IsCarried)) return;
+    baseData.clear();
     for (const auto& [key, record] : runData) {
         if (key.starts_with(CARRIED_MARK)) baseData[key.substr(CARRIED_MARK.size())] = record;
     }

@@ -22,6 +22,7 @@
 #include "run/saving/CorruptionNotice.h"
 #include "run/saving/SaveManager.h"
 #include "support/FullDisk.h"
+#include "support/KillAtReplacement.h"
 #include "world/map/MapSaveData.h"
 
 namespace {
@@ -382,6 +383,33 @@ TEST_F(SavingTest, AJointSaveThatFailedIsWrittenWholeByTheNextSave) {
     QuitAndLaunch();
     EXPECT_FALSE(DataSerializer::HasKey("DeckManager", RUN));
     EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+}
+
+TEST_F(SavingTest, AJointSaveFinishedAtLaunchKeepsWhatItRemovedFromTheProfile) {
+    PlayALittle();
+    DataSerializer::Save("Stray", HealthRecord(), BASE);
+    SaveRun();
+    std::map<fs::path, Bytes> saved;
+    for (const auto store : {BASE, RUN}) saved[DataSerializer::GetFilePath(0, store)] = {};
+    for (auto& [path, bytes] : saved) bytes = Files::ReadAllBytes(path);
+
+    bool isKilled = true;
+    for (int kill = 1; isKilled; ++kill) {
+        SCOPED_TRACE(kill);
+        for (const auto& [path, bytes] : saved) Overwrite(path, bytes);
+        DataSerializer::Setup();
+        isKilled = KillAtReplacement(kill, [] {
+            const DataSerializer::JointSave asOne;
+            SaveManager::Instance()->DeleteRunData();
+            DataSerializer::DeleteKey("Stray", BASE);
+            SaveManager::SaveBase();
+        });
+
+        DataSerializer::Setup();  // what the next launch finds
+        const bool isSaved = !DataSerializer::HasKey("DeckManager", RUN);
+        EXPECT_EQ(isSaved, kill > 1 || !isKilled);  // only a kill before the first write leaves none of it
+        EXPECT_NE(DataSerializer::HasKey("Stray", BASE), isSaved);
+    }
 }
 
 TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
