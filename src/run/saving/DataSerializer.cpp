@@ -23,6 +23,10 @@ auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
 constexpr std::string_view CARRIED_MARK = "Profile/";
 int& jointSaves = ClassWide(0);
 auto& heldWrites = ClassWide<std::set<DataSerializer::SaveType>>();
+/// What both stores held when the outermost joint save began: a joint save that is abandoned leaves them so again.
+auto& storesBeforeJointSave = ClassWide<std::pair<DataSerializer::Store, DataSerializer::Store>>();
+/// An exception left one of the joint saves under way: the outermost one then writes nothing.
+bool& isJointSaveAbandoned = ClassWide(false);
 /// A joint save has not reached both files yet; every save tries it again whole.
 bool& isJointSavePending = ClassWide(false);
 
@@ -162,11 +166,21 @@ void DataSerializer::SaveFile(SaveType type) {
     }
 }
 
-DataSerializer::JointSave::JointSave() { ++jointSaves; }
+DataSerializer::JointSave::JointSave() : _exceptionsAtStart(std::uncaught_exceptions()) {
+    if (jointSaves++ == 0) storesBeforeJointSave = {baseData, runData};
+}
 
 DataSerializer::JointSave::~JointSave() {
+    if (std::uncaught_exceptions() > _exceptionsAtStart) isJointSaveAbandoned = true;
     if (--jointSaves > 0) return;
     const auto held = std::exchange(heldWrites, {});
+    if (std::exchange(isJointSaveAbandoned, false)) {
+        // Half of the change would be a run that ends without its win, or a win whose run can be won again.
+        std::tie(baseData, runData) = std::exchange(storesBeforeJointSave, {});
+        Log::Warning("A save was abandoned part way through: the saved game stays as it was before it");
+        return;
+    }
+    storesBeforeJointSave = {};
     if (held.size() > 1 || isJointSavePending) {
         WriteBothFiles();
     } else if (!held.empty()) {

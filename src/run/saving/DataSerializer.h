@@ -21,13 +21,17 @@ public:
     DataSerializer() = delete;
 
     /// While one lives, the files are only written when it ends, and then as one: however the process ends meanwhile,
-    /// the next launch finds both files as they were before it, or both as it left them.
+    /// the next launch finds both files as they were before it, or both as it left them. One left by an exception
+    /// writes nothing, and both stores go back to what they held before it.
     class JointSave {
     public:
         JointSave();
         ~JointSave();
         JointSave(const JointSave&) = delete;
         JointSave& operator=(const JointSave&) = delete;
+
+    private:
+        int _exceptionsAtStart;
     };
 
     /// Keeps a copy of the record.

@@ -412,6 +412,30 @@ TEST_F(SavingTest, AJointSaveFinishedAtLaunchKeepsWhatItRemovedFromTheProfile) {
     }
 }
 
+TEST_F(SavingTest, AJointSaveLeftByAnExceptionWritesNoneOfIt) {
+    PlayALittle();
+    SaveRun();
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    const auto winThatFails = [this] {
+        const DataSerializer::JointSave asOne;
+        SaveManager::Instance()->DeleteRunData();
+        const DataSerializer::JointSave within;  // only the outermost decides what reaches the disk
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+        throw std::runtime_error("the win could not be shown");
+    };
+    EXPECT_THROW(winThatFails(), std::runtime_error);
+    EXPECT_EQ(TakeLogged("abandoned"), 1);
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+
+    SaveManager::SaveRun();  // later saves find the stores as they were before it, and write neither half
+    SaveManager::SaveBase();
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+}
+
 TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
     Overwrite(RunFile(), {1, 2, 3});
     {
