@@ -178,6 +178,8 @@ DataSerializer::JointSave::~JointSave() {
         // Half of the change would be a run that ends without its win, or a win whose run can be won again.
         std::tie(baseData, runData) = std::exchange(storesBeforeJointSave, {});
         Log::Warning("A save was abandoned part way through: the saved game stays as it was before it");
+        // The player hears of it as of any save that did not reach the disk.
+        for (const SaveType type : {SaveType::BASE, SaveType::RUN}) NoteWrite(type, false);
         return;
     }
     storesBeforeJointSave = {};

@@ -427,6 +427,7 @@ TEST_F(SavingTest, AJointSaveLeftByAnExceptionWritesNoneOfIt) {
     };
     EXPECT_THROW(winThatFails(), std::runtime_error);
     EXPECT_EQ(TakeLogged("abandoned"), 1);
+    EXPECT_TRUE(DataSerializer::TakeUntoldWriteFailure());  // told as a save that failed
     EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
     EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
 
