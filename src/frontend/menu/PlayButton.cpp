@@ -47,6 +47,7 @@ REGISTER_TYPE(PlayButton);
 
 void PlayButton::OnCreated() {
     _mainCanvasCameraY = Camera::Main()->Object().Position().y;
+    SaveManager::Instance();  // its version check may set a run aside, which the notice must tell too
     Saving::ShowSaveNotices(FindOrMakeModalPanel());
 }
 

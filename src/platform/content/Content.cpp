@@ -25,6 +25,8 @@ Ref<SceneObject> FindTemplate(std::string_view name, std::string_view group) {
     return Library().FindTemplate(name, group);
 }
 
+bool HasTemplate(std::string_view name, std::string_view group) { return Library().HasTemplate(name, group); }
+
 Ref<SceneObject> GetTemplate(std::string_view name) {
     const auto found = FindTemplate(name);
     if (!found) throw ContentError(fmt::format("there is no template named \"{}\"", name));

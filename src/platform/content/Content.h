@@ -49,6 +49,8 @@ Ref<T> Make(std::string name, Args&&... args) {
 
 /// None when there is no such template, or when `group` is given and the template lies in another.
 Ref<SceneObject> FindTemplate(std::string_view name, std::string_view group = {});
+/// Whether `FindTemplate` would find one, asked without building it.
+bool HasTemplate(std::string_view name, std::string_view group);
 Ref<SceneObject> GetTemplate(std::string_view name);
 std::vector<Ref<SceneObject>> TemplatesIn(std::string_view group);
 

@@ -204,6 +204,11 @@ Ref<SceneObject> ContentLibrary::FindTemplate(std::string_view name, std::string
     });
 }
 
+bool ContentLibrary::HasTemplate(std::string_view name, std::string_view group) const {
+    const Node* entry = _templates.Find(name);
+    return entry && IsBuildable(*entry, group);
+}
+
 std::vector<Ref<SceneObject>> ContentLibrary::TemplatesIn(std::string_view group) {
     std::vector<Ref<SceneObject>> found;
     for (const auto& entry : _templates.entries) {

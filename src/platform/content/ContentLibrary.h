@@ -25,6 +25,7 @@ public:
     Ref<Asset> BuildAssetInPlace(const Node& entry, const TypeInfo* usualType);
 
     Ref<SceneObject> FindTemplate(std::string_view name, std::string_view group);
+    bool HasTemplate(std::string_view name, std::string_view group) const;
     std::vector<Ref<SceneObject>> TemplatesIn(std::string_view group);
     SceneObject& BuildTemplateInPlace(const Node& entry);
 

@@ -1,5 +1,6 @@
 #include "run/deck/DeckManagerSaveData.h"
 
+#include "platform/core/Guard.h"
 #include "run/data/StaticGameData.h"
 
 using Nubbin::ClassSystem::Class;
@@ -17,14 +18,17 @@ std::vector<std::string> TemplateNamesOf(const DeckManager::OrbList& orbs) {
     return names;
 }
 
-DeckManager::OrbList TemplatesNamed(const std::vector<std::string>& names) {
+/// An orb whose content cannot be built is reported as all broken content is, and costs the deck only that orb.
+DeckManager::OrbList TemplatesNamed(const std::vector<std::string>& names, const DeckManager& deck) {
     DeckManager::OrbList orbs;
     for (const std::string& name : names) {
-        if (const auto orb = Content::FindTemplate(name, DeckManager::ORB_GROUP)) {
-            orbs.push_back(orb);
-        } else {
-            Log::Error("Prefab/Orbs/{}.prefab not found when loading deck!", name);
-        }
+        Guard(&deck, [&] {
+            if (const auto orb = Content::FindTemplate(name, DeckManager::ORB_GROUP)) {
+                orbs.push_back(orb);
+            } else {
+                Log::Error("Prefab/Orbs/{}.prefab not found when loading deck!", name);
+            }
+        });
     }
     return orbs;
 }
@@ -40,8 +44,9 @@ void DeckManager::DeckManagerSaveData::Describe(Fields<DeckManagerSaveData>& fie
 REGISTER_TYPE(DeckManager::DeckManagerSaveData);
 
 bool DeckManager::DeckManagerSaveData::CanBeRestored() const {
+    // Judging builds nothing: an orb whose content is broken says so when the run builds it, not at every launch.
     return std::ranges::any_of(PrefabNames, [](const std::string& name) {
-        return !name.empty() && Content::FindTemplate(name, DeckManager::ORB_GROUP);
+        return !name.empty() && Content::HasTemplate(name, DeckManager::ORB_GROUP);
     });
 }
 
@@ -63,8 +68,8 @@ void DeckManager::LoadDeckData() {
     const auto record = RunSaveData::Find<DeckManagerSaveData>();
     if (!record) return Log::Error("DeckManager::LoadDeckData(): The run has no saved deck. Keeping the present one.");
 
-    const OrbList orbs = TemplatesNamed(record->PrefabNames);
-    StaticGameData::StartingOrbs = TemplatesNamed(record->StartingOrbs);
+    const OrbList orbs = TemplatesNamed(record->PrefabNames, *this);
+    StaticGameData::StartingOrbs = TemplatesNamed(record->StartingOrbs, *this);
     const auto& loadouts = StaticGameData::classLoadouts;
     if (loadouts.empty()) {
         SetupClassOrbPools(Class::Nubbin);

@@ -41,16 +41,20 @@ std::vector<Notice> Untold() {
     return untold;
 }
 
+/// What a screen without a panel could not tell: it waits for the next screen that has one.
+auto& waiting = ClassWide<std::vector<Notice>>();
+
 }  // namespace
 
 void Saving::ShowSaveNotices(Ref<ModalPanel> panel) {
-    const std::vector<Notice> untold = Untold();
-    if (untold.empty()) return;
-    if (!panel) {
-        for (const Notice& notice : untold) Log::Warning("{}", notice.logLine);
-        return;
+    for (const Notice& notice : Untold()) {
+        if (!panel) Log::Warning("{}", notice.logLine);
+        if (std::ranges::find(waiting, notice.term, &Notice::term) == waiting.end()) waiting.push_back(notice);
     }
+    if (!panel || waiting.empty()) return;
     std::string text;
-    for (const Notice& notice : untold) text += (text.empty() ? "" : "\n\n") + Strings::Translate(notice.term);
+    for (const Notice& notice : std::exchange(waiting, {})) {
+        text += (text.empty() ? "" : "\n\n") + Strings::Translate(notice.term);
+    }
     panel->Notify(text);
 }

@@ -212,7 +212,15 @@ void DataSerializer::LoadFile(SaveType type) {
     }
     // Only the run is judged: the profile of an older version may still hold run records, which its migration deletes.
     if (type != SaveType::RUN) return CreateIfMissing(path);
-    const auto cannotBeRestored = [](const auto& entry) { return !entry.second->CanBeRestored(); };
+    const auto cannotBeRestored = [](const auto& entry) {
+        try {
+            return !entry.second->CanBeRestored();
+        } catch (const std::exception& failure) {
+            // A record that cannot even be judged is no record to go on from.
+            Log::Warning("{}", failure.what());
+            return true;
+        }
+    };
     if (const auto unusable = std::ranges::find_if(store, cannotBeRestored); unusable != store.end()) {
         Log::Warning("The record {} of {} holds a value that the game cannot go on from", unusable->first,
                      path.string());

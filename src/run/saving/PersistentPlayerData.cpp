@@ -40,6 +40,8 @@ void PersistentPlayerData::Load() {
         if (DataSerializer::HasKey(SAVE_KEY, DataSerializer::SaveType::BASE)) {
             DataSerializer::BackupBaseFile();
             Log::Error("Error loading save data! {}, backing up save file...", fault);
+            // The copy is what was set aside, and the menu tells of it.
+            SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
         }
         SavePersistentData();
     }

@@ -35,6 +35,7 @@ REGISTER_TYPE(RestartOnClick);
 
 void RestartOnClick::OnCreated() {
     if (!_modalPanel) _modalPanel = FindOrMakeModalPanel();
+    SaveManager::Instance();  // its version check may set a run aside, which the notice must tell too
     Saving::ShowSaveNotices(_modalPanel);
 }
 

@@ -64,6 +64,12 @@ protected:
         for (const auto& relic : Content::All<Relics::Relic>()) profile->SetRelicUnlocked(relic->effect);
     }
     static Ref<ImageCarousel> Shelf(std::string_view name) { return Scenes::FindNamed(name)->Get<ImageCarousel>(); }
+    /// What the notice says, if it is shown.
+    static std::string Told() {
+        const auto panel = ModalPanel::InScene();
+        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
+                                                   : "";
+    }
 
     Player player;
 };
@@ -324,11 +330,6 @@ TEST_P(NoPointerTest, PagesThroughTheSummary) {
 }
 
 TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
-    const auto told = [] {
-        const auto panel = ModalPanel::InScene();
-        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
-                                                   : "";
-    };
     const auto damage = [this](const char* file) { Files::WriteAllBytes(DataFolder() / file, Bytes(300, 0)); };
     const std::string settings = Strings::Translate("Menu/settings_corrupted");
 
@@ -336,17 +337,17 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     Relaunch();
     OpenMenu();
     EXPECT_EQ(TakeLogged("The stored preferences could not be read"), 1);
-    EXPECT_EQ(told(), settings);
+    EXPECT_EQ(Told(), settings);
     Relaunch();
     OpenMenu();
-    EXPECT_EQ(told(), "");
+    EXPECT_EQ(Told(), "");
 
     damage("Preferences.data");
     damage("Save_0r.data");
     Relaunch();
     OpenMenu();
     ClearLog();
-    EXPECT_EQ(told(), Strings::Translate("Menu/save_data_corrupted") + "\n\n" + settings);
+    EXPECT_EQ(Told(), Strings::Translate("Menu/save_data_corrupted") + "\n\n" + settings);
 
     {
         const FullDisk full;
@@ -354,7 +355,37 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     }
     ClearLog();
     LoadScene("MainMenu");  // as after a run's end
-    EXPECT_EQ(told(), Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(Told(), Strings::Translate("Menu/save_failed"));
+}
+
+TEST_F(MainMenuTest, WhatTheLaunchSetsAsideIsToldOnTheMenu) {
+    using ToolBox::Serialization::DataSerializer;
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"a run of a later version",
+         [] {
+             DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0),
+                                  DataSerializer::SaveType::RUN);
+             Map::MapControllerSaveData run;
+             run.SceneName = "ForestMap";
+             run.Save();
+             SaveManager::SaveRun();
+         }},
+        {"a profile that cannot be restored",
+         [] {
+             Saving::PersistentSaveData().Save();  // without its ladder levels
+             SaveManager::SaveBase();
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        write();
+        Relaunch();
+        OpenMenu();
+        TakeLogged("Error loading save data!");
+        EXPECT_EQ(Told(), Strings::Translate("Menu/save_data_corrupted"));
+        EXPECT_FALSE(Sight::Control("Continue"));
+        Relaunch();
+    }
 }
 
 }  // namespace

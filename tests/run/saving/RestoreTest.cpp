@@ -98,9 +98,10 @@ protected:
         return false;
     }
 
-    /// Launches over the run file as it stands.
-    Ending Launch() {
+    /// Launches over the run file as it stands, with that content added to the game's.
+    Ending Launch(std::string_view content = {}) {
         Relaunch();
+        if (!content.empty()) AddContent(content);
         LaunchGame();
         if (!StepUntil([] { return Sight::IsInScene("MainMenu"); })) return Ending::STUCK;
         Advance(1);
@@ -225,6 +226,38 @@ TEST_F(RestoreTest, ARunWithAValueItMayNotHoldIsSetAsideOrPlaysOnNeverStuck) {
             const float maxHealth = Content::Get<FloatVariable>("PlayerMaxHealth")->Value();
             EXPECT_TRUE(health > 0 && health <= maxHealth && maxHealth < 1e4f) << health << "/" << maxHealth;
         }
+        ClearLog();
+    }
+}
+
+TEST_F(RestoreTest, AnOrbThatTheContentCannotBuildStopsNoLaunch) {
+    using Deck = DeckManager::DeckManagerSaveData;
+    struct Case {
+        const char* what;
+        std::string_view content;
+        Ending ending;
+        /// The content error that the continued run logs as it builds the orb.
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a field it cannot read", "templates: { Crumbled: { base: Stone1, components: { Attack: { Level: lots } } } }",
+         Ending::PLAYS_ON, "added:1: expected a whole number, not \"lots\""},
+        {"a base that is not there", "templates: { Crumbled: { base: Nowhere, group: Prefabs/Orbs } }",
+         Ending::SET_ASIDE, nullptr},
+    };
+    SaveARun();
+    for (const Case& orb : cases) {
+        SCOPED_TRACE(orb.what);
+        // Its first orb, so that judging the deck meets it before any orb that the game knows.
+        WriteChanged(
+            Change<Deck>(Deck::KEY, [](auto& deck) { deck.PrefabNames.insert(deck.PrefabNames.begin(), "Crumbled"); }));
+        const Bytes written = Files::ReadAllBytes(RunFile());
+        EXPECT_EQ(Launch(orb.content), orb.ending);
+        EXPECT_EQ(WasSetAside(written), orb.ending == Ending::SET_ASIDE);
+        if (orb.logged) {
+            EXPECT_EQ(TakeLogged(orb.logged), 1);
+        }
+        EXPECT_THAT(Errors(), testing::IsEmpty());
         ClearLog();
     }
 }

@@ -516,7 +516,8 @@ TEST_F(SavingTest, ADamagedProfileNeverStopsALaunch) {
         QuitAndLaunch();
         SaveManager::Instance();
         Profile();
-        const bool isRestored = !TakeCorruptionFlag() && !TakeLogged("Error loading save data!");
+        const bool isSetAside = TakeCorruptionFlag(), isReplaced = TakeLogged("Error loading save data!") > 0;
+        const bool isRestored = !isSetAside && !isReplaced;
         restored += isRestored && AchievementManager::IsUnlocked(AchievementId::CLEAR_PEGBOARD);
         ladder->SetRunDedoruzurLevelAndClass(3, Class::Zizezeva);
         ladder->DedoruzurVictoryAchieved();

@@ -34,6 +34,11 @@ protected:
 
     Ref<RestartOnClick> PlaceButtonOverASavedRun() {
         SaveManager::Instance();
+        return PlaceButtonOverARun();
+    }
+
+    /// Where no save manager has judged the run yet.
+    Ref<RestartOnClick> PlaceButtonOverARun() {
         Map::MapControllerSaveData map;
         map.SceneName = "CastleMap";
         map.Save();
@@ -127,6 +132,14 @@ TEST_F(RunStartTest, TheSavedRunIsKeptUnlessThePlayerGivesItUp) {
     EXPECT_FALSE(SaveManager::Instance()->HasRunSaveData());
     EXPECT_FALSE(Scenes::Find<ModalPanel>());
     EXPECT_TRUE(loadMap->NewGame);
+}
+
+TEST_F(RunStartTest, ARunOfALaterVersionIsToldByTheButtonThatFindsIt) {
+    ToolBox::Serialization::DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0),
+                                                 SaveObjectData::SaveType::RUN);
+    PlaceButtonOverARun();
+    Answer(true);
+    EXPECT_FALSE(SaveManager::Instance()->HasRunSaveData());
 }
 
 TEST_F(RunStartTest, ADamagedSaveIsReportedOnce) {

@@ -93,6 +93,13 @@ scenes:
             Controller()->Nodes(), [type](Ref<MapNode> node) { return node->RoomType == type && !node->isFixedNode; }));
     }
 
+    /// What the scene's panel tells, if it is shown.
+    static std::string Notice() {
+        const auto panel = ModalPanel::InScene();
+        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
+                                                   : "";
+    }
+
     /// All that a continued run must bring back.
     static std::vector<std::string> RunState() {
         auto state = Survey();
@@ -188,6 +195,25 @@ TEST_F(MapTest, AWonRunEndsAsOneWinWhereverTheGameIsKilled) {
     }
 }
 
+TEST_F(MapTest, AWonRunThatCouldNotBeSavedIsToldOnTheMenu) {
+    StartRun("MinesMap");
+    for (int floor = 1; floor < 12; ++floor) {
+        ASSERT_TRUE(EnterRoom());
+        LeaveRoom();
+    }
+    ASSERT_EQ(EnterRoom()->RoomType, RoomType::BOSS);
+    const FullDisk full;
+    LeaveRoom();
+    ASSERT_EQ(Scenes::Active()->Name(), "FinalWinScene");  // which has no panel to tell it
+    Advance(1);
+    LoadScene("RunSummary");  // which has nothing new to show after this run, and goes on to the menu
+    ASSERT_TRUE(StepUntil([] { return Scenes::Active()->Name() == "MainMenu"; }));
+    Advance(1);
+    EXPECT_EQ(Notice(), Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(TakeLogged("no panel to say so"), 1);
+    EXPECT_EQ(TakeLogged("Could not save the game"), 1);
+}
+
 TEST_F(MapTest, ContinuingGivesTheSameRoomAsItWasEntered) {
     StartRun();
     for (int floor = 1; floor <= 12; ++floor) {
@@ -278,11 +304,6 @@ TEST_F(MapTest, ASaveThatNamesAnUnknownRoomStartsFromTheTop) {
 }
 
 TEST_F(MapTest, AFullDiskIsToldOnceForEachStretchOfFailedSaves) {
-    const auto notice = [] {
-        const auto panel = ModalPanel::InScene();
-        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
-                                                   : "";
-    };
     const auto returnToMap = [this](bool isDiskFull) {
         ASSERT_TRUE(EnterRoom());
         std::optional<FullDisk> full;
@@ -290,19 +311,19 @@ TEST_F(MapTest, AFullDiskIsToldOnceForEachStretchOfFailedSaves) {
         LeaveRoom();
     };
     StartRun();
-    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(Notice(), "");
 
     returnToMap(true);
-    EXPECT_EQ(notice(), Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(Notice(), Strings::Translate("Menu/save_failed"));
     EXPECT_FALSE(EnterRoom()) << "the hero set out while the notice was shown";
     ModalPanel::InScene()->ClosePanel();
     returnToMap(true);
-    EXPECT_EQ(notice(), "") << "told again within one stretch of failures";
+    EXPECT_EQ(Notice(), "") << "told again within one stretch of failures";
 
     returnToMap(false);
-    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(Notice(), "");
     returnToMap(true);
-    EXPECT_EQ(notice(), Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(Notice(), Strings::Translate("Menu/save_failed"));
     EXPECT_EQ(TakeLogged("Could not save the game"), 6);
 }
 
