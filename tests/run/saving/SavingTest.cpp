@@ -406,6 +406,33 @@ TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
     EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
 }
 
+TEST_F(SavingTest, ASaveMakesItsTemporaryFileAfresh) {
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const fs::path temporary = profileFile.string() + ".tmp";
+    const std::pair<const char*, std::function<void()>> leftovers[] = {
+        {"a link to the run file", [&] { fs::create_symlink(RunFile().filename(), temporary); }},
+        {"what a killed save left", [&] { Overwrite(temporary, Bytes(5000, 0x5a)); }},
+    };
+    for (const auto& [leftover, make] : leftovers) {
+        SCOPED_TRACE(leftover);
+        PlayALittle();
+        SaveRun();
+        const Bytes savedRun = Files::ReadAllBytes(RunFile());
+        make();
+        QuitAndLaunch();
+        SaveManager::Instance();
+        Profile();  // which writes the profile
+
+        EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+        EXPECT_FALSE(Files::Exists(temporary));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(profileFile)));
+        QuitAndLaunch();
+        EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
+        EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
+        EXPECT_FALSE(TakeCorruptionFlag());
+    }
+}
+
 TEST_F(SavingTest, AWarningAboutADamagedSaveNamesTheFile) {
     Overwrite(RunFile(), NodeBytes::Encode(Node::Parse("MapController: { type: Nobody }", "stored")));
     DataSerializer::LoadFile(RUN);
