@@ -11,6 +11,7 @@
 #include "hud/widgets/ImageCarousel.h"
 #include "platform/content/Call.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
 #include "playtest/players/Playthrough.h"
@@ -54,6 +55,13 @@ protected:
     }
     static Ref<Dedoruzur::DedoruzurManager> Ladder() {
         return Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager");
+    }
+
+    /// What the notice on the screen says, if one is shown.
+    static std::string Told() {
+        const auto panel = ModalPanel::InScene();
+        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
+                                                   : "";
     }
 
     static void FindEverything() {
@@ -324,11 +332,6 @@ TEST_P(NoPointerTest, PagesThroughTheSummary) {
 }
 
 TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
-    const auto told = [] {
-        const auto panel = ModalPanel::InScene();
-        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
-                                                   : "";
-    };
     const auto damage = [this](const char* file) { Files::WriteAllBytes(DataFolder() / file, Bytes(300, 0)); };
     const std::string settings = Strings::Translate("Menu/settings_corrupted");
 
@@ -336,17 +339,17 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     Relaunch();
     OpenMenu();
     EXPECT_EQ(TakeLogged("The stored preferences could not be read"), 1);
-    EXPECT_EQ(told(), settings);
+    EXPECT_EQ(Told(), settings);
     Relaunch();
     OpenMenu();
-    EXPECT_EQ(told(), "");
+    EXPECT_EQ(Told(), "");
 
     damage("Preferences.data");
     damage("Save_0r.data");
     Relaunch();
     OpenMenu();
     ClearLog();
-    EXPECT_EQ(told(), Strings::Translate("Menu/save_data_corrupted") + "\n\n" + settings);
+    EXPECT_EQ(Told(), Strings::Translate("Menu/save_data_corrupted") + "\n\n" + settings);
 
     {
         const FullDisk full;
@@ -354,7 +357,25 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     }
     ClearLog();
     LoadScene("MainMenu");  // as after a run's end
-    EXPECT_EQ(told(), Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(Told(), Strings::Translate("Menu/save_failed"));
+}
+
+TEST_F(MainMenuTest, FilesTheSystemRefusedToReadAreToldAtTheMenu) {
+    OpenMenu();
+    Preferences::SetInt("streak", 1);
+    Relaunch();
+    Files::SetFault([](Files::Operation operation, const Files::Path&) {
+        return operation == Files::Operation::READ ? std::make_error_code(std::errc::io_error) : std::error_code{};
+    });
+    OpenMenu();
+    // The profile, begun afresh in memory, could not be saved over the one that was not read.
+    EXPECT_EQ(Told(), Strings::Translate("Menu/save_data_not_read") + "\n\n" +
+                          Strings::Translate("Menu/settings_not_read") + "\n\n" +
+                          Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(TakeLogged("Input/output error"), 3);
+    Press({"YesButton"});
+    EXPECT_TRUE(Sight::Control("Play"));
+    TakeLogged("could not be read at launch");
 }
 
 }  // namespace

@@ -321,6 +321,31 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverWrittenOver) {
     }
 }
 
+TEST_F(StorageTest, PreferencesTheSystemRefusedToReadAreLeftWholeAndReadAgainAtTheNextLaunch) {
+    const Files::Path path = DataFolder() / "Preferences.data";
+    Preferences::SetInt("streak", 3);
+    Relaunch();
+    const Bytes saved = Files::ReadAllBytes(path);
+    for (const Files::Operation operation : {Files::Operation::STAT, Files::Operation::OPEN, Files::Operation::READ}) {
+        SCOPED_TRACE(EnumName(operation));
+        Relaunch();
+        Files::SetFault(Failing(operation, std::errc::io_error));
+        EXPECT_EQ(Preferences::GetInt("streak", -1), -1);
+        EXPECT_TRUE(Preferences::WasRefused());
+        EXPECT_FALSE(Preferences::WasDamaged());
+        EXPECT_EQ(TakeLogged("could not be read"), 1);
+        Preferences::SetInt("streak", 4);
+        Files::SetFault({});
+        Preferences::Flush();
+        Relaunch();
+
+        EXPECT_EQ(Files::ReadAllBytes(path), saved);
+        EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
+        EXPECT_EQ(Preferences::GetInt("streak"), 3);
+        EXPECT_FALSE(Preferences::WasRefused());
+    }
+}
+
 TEST_F(StorageTest, PreferencesThatCannotBeSetAsideAreLeftAsTheyAre) {
     const Files::Path path = DataFolder() / "Preferences.data";
     Files::WriteAllBytes(path, Bytes{1, 2, 3});
