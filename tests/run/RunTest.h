@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/Files.h"
 #include "run/data/FloatVariable.h"
 #include "run/deck/DeckManager.h"
 #include "run/ladder/DedoruzurManager.h"
@@ -22,8 +23,10 @@ protected:
 
     RunTest() { Launch(); }
 
-    void QuitAndLaunch() {
+    /// A fault, if given, meets the files from the launch on.
+    void QuitAndLaunch(Files::Fault fault = {}) {
         Relaunch();
+        Files::SetFault(std::move(fault));
         Launch();
     }
 

@@ -1,16 +1,22 @@
 #include "platform/storage/DurableWrite.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+
+#include "platform/storage/Disk.h"
 
 std::error_code WriteDurably(const Files::Path& path, std::span<const std::uint8_t> bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return {errno, std::generic_category()};
+    const std::error_code removal = Disk::Remove(path);
+    if (removal && removal != std::errc::no_such_file_or_directory) return removal;
+    // Made here or not at all: should anything take the name meanwhile, even a link, the open fails.
+    int descriptor = -1;
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    if (const std::error_code failure = Disk::Open(path, flags, descriptor)) return failure;
 
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int failure = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0 ? 0 : errno;
-    if (std::fclose(file) != 0 && failure == 0) failure = errno;
-    return {failure, std::generic_category()};
+    std::error_code failure = Disk::Write(descriptor, path, bytes);
+    if (!failure) failure = Disk::Sync(descriptor, path);
+    if (close(descriptor) != 0 && !failure) failure = {errno, std::generic_category()};
+    return failure;
 }

@@ -2,16 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "platform/core/Application.h"
 #include "platform/storage/DateTime.h"
+#include "platform/storage/Disk.h"
 #include "platform/storage/DurableWrite.h"
-
-namespace fs = std::filesystem;
 
 namespace Files {
 namespace {
@@ -24,14 +20,23 @@ void ThrowOn(std::error_code failure, std::string_view action, const Path& path)
     if (failure) Fail(action, path, failure.message());
 }
 
-std::error_code LastFailure() { return {errno, std::generic_category()}; }
+[[noreturn]] void FailUnusable(const Path& path, std::string_view reason) {
+    throw UnusableFileError(fmt::format("Could not read {}: {}", path.string(), reason));
+}
+
+/// Whether an open failed on what has the name rather than on the system: a link that leads nowhere or round to
+/// itself, or a socket, fails so however often it is tried.
+bool IsUnusable(std::error_code failure) {
+    using enum std::errc;
+    return failure == no_such_file_or_directory || failure == not_a_directory ||
+           failure == too_many_symbolic_link_levels || failure == no_such_device_or_address ||
+           failure == is_a_directory;
+}
 
 /// Closes the file when the read ends, however it ends.
 class OpenFile {
 public:
-    explicit OpenFile(const Path& path) : _descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-        if (_descriptor < 0) _failure = LastFailure();
-    }
+    explicit OpenFile(const Path& path) : _failure(Disk::Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, _descriptor)) {}
     ~OpenFile() {
         if (_descriptor >= 0) close(_descriptor);
     }
@@ -43,23 +48,36 @@ public:
     std::error_code Failure() const { return _failure; }
 
 private:
-    int _descriptor;
+    int _descriptor = -1;
     std::error_code _failure;
 };
 
 /// How many bytes the open file holds. Judged on the open file, so that nothing can take the name between the check
 /// and the read.
 std::size_t SizeToRead(const OpenFile& file, const Path& path) {
+    if (IsUnusable(file.Failure())) FailUnusable(path, file.Failure().message());
     ThrowOn(file.Failure(), "read", path);
     struct stat status {};
-    if (fstat(file.Descriptor(), &status) != 0) ThrowOn(LastFailure(), "read", path);
-    if (S_ISDIR(status.st_mode)) ThrowOn(std::make_error_code(std::errc::is_a_directory), "read", path);
+    ThrowOn(Disk::Status(file.Descriptor(), path, status), "read", path);
+    if (S_ISDIR(status.st_mode)) FailUnusable(path, std::make_error_code(std::errc::is_a_directory).message());
     // Opened without waiting, a pipe or a device gives nothing, or gives for ever: neither is the player's file.
-    if (!S_ISREG(status.st_mode)) Fail("read", path, "it is not a plain file");
+    if (!S_ISREG(status.st_mode)) FailUnusable(path, "it is not a plain file");
     if (static_cast<std::uintmax_t>(status.st_size) > LARGEST_FILE) {
-        Fail("read", path, fmt::format("it holds {} bytes, far beyond any of the game's", status.st_size));
+        FailUnusable(path, fmt::format("it holds {} bytes, far beyond any of the game's", status.st_size));
     }
     return static_cast<std::size_t>(status.st_size);
+}
+
+/// The folder and those above it, as far as they are missing.
+std::error_code MakeFolders(const Path& folder) {
+    struct stat status {};
+    const std::error_code failure = Disk::Status(folder, Disk::Links::FOLLOW, status);
+    if (!failure) return S_ISDIR(status.st_mode) ? std::error_code{} : std::make_error_code(std::errc::not_a_directory);
+    if (failure != std::errc::no_such_file_or_directory) return failure;
+    if (const Path above = folder.parent_path(); !above.empty() && above != folder) {
+        if (const std::error_code aboveFailure = MakeFolders(above)) return aboveFailure;
+    }
+    return Disk::MakeFolder(folder);
 }
 
 void RequireUnused(const Path& path) {
@@ -72,24 +90,19 @@ Path DataFolder() { return Application::Options().dataFolder; }
 
 bool Exists(const Path& path) {
     // The entry itself: a link that leads nowhere, or round to itself, still takes the name.
-    std::error_code unreachable;
-    return fs::exists(fs::symlink_status(path, unreachable));
+    struct stat status {};
+    const std::error_code failure = Disk::Status(path, Disk::Links::KEEP, status);
+    // Only these say that nothing is there; a folder that may not be searched says nothing either way.
+    if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory) return false;
+    ThrowOn(failure, "look for", path);
+    return true;
 }
 
 Bytes ReadAllBytes(const Path& path) {
     const OpenFile file(path);
     Bytes bytes(SizeToRead(file, path));
-    // A file cut short while it is read gives what it still holds.
     std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t count = read(file.Descriptor(), bytes.data() + filled, bytes.size() - filled);
-        if (count == 0) break;
-        if (count > 0) {
-            filled += static_cast<std::size_t>(count);
-        } else if (errno != EINTR) {
-            ThrowOn(LastFailure(), "read", path);
-        }
-    }
+    ThrowOn(Disk::Read(file.Descriptor(), path, bytes, filled), "read", path);
     bytes.resize(filled);
     return bytes;
 }
@@ -97,21 +110,16 @@ Bytes ReadAllBytes(const Path& path) {
 void WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes) {
     const Path temporary = path.string() + ".tmp";
     std::error_code failure;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), failure);
+    if (path.has_parent_path()) failure = MakeFolders(path.parent_path());
     if (!failure) failure = WriteDurably(temporary, bytes);
-    if (!failure) fs::rename(temporary, path, failure);
-    if (failure) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-    }
+    if (!failure) failure = Disk::Rename(temporary, path);
+    if (failure) Disk::Remove(temporary);
     ThrowOn(failure, "write", path);
 }
 
 void Move(const Path& from, const Path& to) {
     RequireUnused(to);
-    std::error_code failure;
-    fs::rename(from, to, failure);
-    ThrowOn(failure, "move", from);
+    ThrowOn(Disk::Rename(from, to), "move", from);
 }
 
 void Copy(const Path& from, const Path& to) {

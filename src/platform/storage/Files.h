@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -19,16 +21,24 @@ namespace Files {
 
 using Path = std::filesystem::path;
 
+/// What has the name is nothing the game can read, whatever the disk does: a folder, a pipe, a link that leads nowhere
+/// or round to itself, or a file far larger than any of the game's. Any other failure to read is the system's refusal,
+/// which says nothing about the file.
+class UnusableFileError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The per-user folder that holds saves and preferences.
 Path DataFolder();
 
 /// No file of the player's comes near this: a run late in the game takes some 20 kB, the settings some 300 bytes.
 constexpr std::uintmax_t LARGEST_FILE = std::uintmax_t{1} << 20;
 
-/// Whether anything has the name, even a link that leads nowhere.
+/// Whether anything has the name, even a link that leads nowhere. Throws when the system will not say.
 bool Exists(const Path& path);
 /// Only a plain file is read, and only up to `LARGEST_FILE`: anything else is refused before memory is taken for it,
-/// and nothing there can keep the read waiting.
+/// with `UnusableFileError`, and nothing there can keep the read waiting.
 Bytes ReadAllBytes(const Path& path);
 
 /// Creates or replaces a file, and its folder if need be. However the process ends, the file is the old or the new one.
@@ -43,5 +53,13 @@ Path SetAside(const Path& path);
 
 /// `wanted` if nothing is there, otherwise the first free one of `wanted` + "_2", "_3" and so on.
 Path UnusedPath(const Path& wanted);
+
+/// Every call that this layer makes of the disk is one of these.
+enum class Operation { STAT, OPEN, READ, WRITE, SYNC, RENAME, REMOVE, MAKE_FOLDER };
+/// Asked before each operation on the disk, with the path it is about; an error that it returns makes the operation
+/// fail with that error, as the system would. For tests only.
+using Fault = std::function<std::error_code(Operation, const Path&)>;
+/// An empty one lets the disk answer for itself again, as does the start of each application.
+void SetFault(Fault fault);
 
 }  // namespace Files

@@ -22,13 +22,19 @@ struct Tables {
     Table<std::string> strings;
 };
 
-/// The preferences of the running application, read on first use and written at its end. A file that cannot be read
-/// is set aside, as a damaged save is, and never written over.
+/// The preferences of the running application, read on first use and written at its end. A damaged file is set
+/// aside, as a damaged save is, and never written over; one that the system refused to read is left as it is until
+/// the next launch.
 class PreferenceFile {
 public:
     PreferenceFile() {
         try {
             if (Files::Exists(_path)) _onDisk = NodeBytes::ReadFile(_path, &ReadTables);
+        } catch (const FileError& refusal) {
+            Log::Warning("The stored preferences could not be read, so the defaults apply until the next launch. {}",
+                         refusal.what());
+            wasRefused = true;
+            _isWritable = false;
         } catch (const std::exception& failure) {
             Log::Warning("The stored preferences could not be read, so the defaults apply. {}", failure.what());
             SetAside();
@@ -49,6 +55,7 @@ public:
 
     Tables current;
     bool wasDamaged = false;
+    bool wasRefused = false;
 
     bool IsWritable() const { return _isWritable; }
 
@@ -106,6 +113,8 @@ void Flush() {
 
 bool WasDamaged() { return Service<PreferenceFile>().wasDamaged; }
 
-bool WasLeftInPlace() { return !Service<PreferenceFile>().IsWritable(); }
+bool WasLeftInPlace() { return WasDamaged() && !Service<PreferenceFile>().IsWritable(); }
+
+bool WasRefused() { return Service<PreferenceFile>().wasRefused; }
 
 }  // namespace Preferences

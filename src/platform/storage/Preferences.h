@@ -4,8 +4,8 @@
 #include <string_view>
 
 /// Small values that the game remembers between launches. They reach the disk on `Flush` and when the application ends.
-/// Reading a key that is absent, or that holds another kind of value, gives the fallback. A file that cannot be read is
-/// set aside, and the defaults apply.
+/// Reading a key that is absent, or that holds another kind of value, gives the fallback. A damaged file is set aside,
+/// and the defaults apply; so they do while the system refuses to read the file, which is then left as it is.
 namespace Preferences {
 
 bool HasKey(std::string_view key);
@@ -25,5 +25,8 @@ void Flush();
 bool WasDamaged();
 /// Whether that file could not be moved aside either, and so lies where it was, untouched.
 bool WasLeftInPlace();
+/// Whether the system refused to read the file this launch. It stays as it is, nothing is written over it until the
+/// next launch, and the game tells the player.
+bool WasRefused();
 
 }  // namespace Preferences

@@ -18,6 +18,9 @@ DataSerializer::Store& runData = ClassWide<DataSerializer::Store>();
 int& currentProfileIndex = ClassWide(0);
 /// The stores whose damaged file could not be moved aside: the file must not be written over.
 auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
+/// The stores whose file the system refused to read: as far as anyone knows it is whole, so nothing touches it until
+/// the next launch reads it again.
+auto& unread = ClassWide<std::set<DataSerializer::SaveType>>();
 
 /// Marks the profile's records while the run file carries them, in a joint save.
 constexpr std::string_view CARRIED_MARK = "Profile/";
@@ -78,8 +81,16 @@ void NoteWrite(DataSerializer::SaveType type, bool isWritten) {
     if (std::ranges::none_of(failingWrites, std::identity{})) hasUntoldWriteFailure = false;
 }
 
+/// Throws when the store's file could not be read, and so must not be written over.
+void RequireRead(DataSerializer::SaveType type) {
+    if (!unread.contains(type)) return;
+    throw FileError(fmt::format("{} could not be read at launch, and nothing is written over it until the next one",
+                                DataSerializer::GetFilePath(currentProfileIndex, type).string()));
+}
+
 bool WriteFile(DataSerializer::SaveType type) {
     const bool isWritten = LogFailureOf("save the game", [type] {
+        RequireRead(type);
         const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, type);
         // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
         if (damagedInPlace.contains(type) && Files::Exists(path)) Files::SetAside(path);
@@ -93,6 +104,12 @@ bool WriteFile(DataSerializer::SaveType type) {
 /// The run file goes first and carries the profile's records too, then the profile, then the run alone: whenever the
 /// process ends, the next launch finds either none of the change or the whole of it.
 void WriteBothFiles() {
+    // Half of a joint save is worse than none: while either file lies unread, neither is written.
+    if (!LogFailureOf("save the game", [] { std::ranges::for_each(unread, RequireRead); })) {
+        for (const auto type : {DataSerializer::SaveType::RUN, DataSerializer::SaveType::BASE}) NoteWrite(type, false);
+        isJointSavePending = true;
+        return;
+    }
     for (const auto& [key, record] : baseData) runData[fmt::format("{}{}", CARRIED_MARK, key)] = record;
     const bool isCarried = WriteFile(DataSerializer::SaveType::RUN);
     std::erase_if(runData, IsCarried);
@@ -197,6 +214,7 @@ void DataSerializer::LoadFile(SaveType type) {
     Store& store = GetData(type);
     store.clear();
     damagedInPlace.erase(type);
+    unread.erase(type);
     try {
         if (Files::Exists(path)) {
             const auto records = NodeBytes::ReadFile(path, [](std::span<const std::uint8_t> bytes) {
@@ -205,6 +223,11 @@ void DataSerializer::LoadFile(SaveType type) {
             });
             store.insert(records.begin(), records.end());
         }
+    } catch (const FileError& refusal) {
+        Log::Warning("{}. It is left as it is, to be read again at the next launch", refusal.what());
+        unread.insert(type);
+        SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileCouldNotBeRead = true;
+        return;
     } catch (const std::exception& failure) {
         Log::Warning("{}", failure.what());
         SetFileAside(type);

@@ -54,7 +54,9 @@ public:
     static void SaveFile(SaveType type);
     /// Whether a stretch of failed writes has begun since the last call: the player hears of each stretch once.
     static bool TakeUntoldWriteFailure();
-    /// A damaged file, or a run with a record that cannot be restored, is set aside and the store starts empty.
+    /// A damaged file, or a run with a record that cannot be restored, is set aside and the store starts empty. So
+    /// does the store when the system refuses to read its file; that file is left as it is, and no save writes over it,
+    /// nor a joint save over either file, until the next launch reads it again.
     static void LoadFile(SaveType type);
     /// Empties the store and moves its file out of the way, to be kept as it is; the menus then tell the player. When
     /// the move fails the file stays, and no save writes over it until it can be moved.

@@ -33,9 +33,12 @@ public:
         bool SaveFileHasBeenCorrupted = false;
         /// The unreadable file could not be moved aside, and still lies where it was.
         bool DamagedSaveLeftInPlace = false;
+        /// The system refused to read a file, which is left as it is until the next launch.
+        bool SaveFileCouldNotBeRead = false;
         /// Likewise for the settings.
         bool SettingsHaveBeenDamaged = false;
         bool DamagedSettingsLeftInPlace = false;
+        bool SettingsCouldNotBeRead = false;
     };
 
     static inline Event<> OnSaveRequested;

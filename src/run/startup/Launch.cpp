@@ -11,5 +11,6 @@ void LaunchGame() {
     const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
     detector->SettingsHaveBeenDamaged = Preferences::WasDamaged();
     detector->DamagedSettingsLeftInPlace = Preferences::WasLeftInPlace();
+    detector->SettingsCouldNotBeRead = Preferences::WasRefused();
     Scenes::Load(0);
 }

@@ -11,6 +11,7 @@
 #include "hud/widgets/ImageCarousel.h"
 #include "platform/content/Call.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
 #include "playtest/players/Playthrough.h"
@@ -54,6 +55,13 @@ protected:
     }
     static Ref<Dedoruzur::DedoruzurManager> Ladder() {
         return Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager");
+    }
+
+    /// What the notice on the screen says, if one is shown.
+    static std::string Told() {
+        const auto panel = ModalPanel::InScene();
+        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
+                                                   : "";
     }
 
     static void FindEverything() {
@@ -386,6 +394,24 @@ TEST_F(MainMenuTest, WhatTheLaunchSetsAsideIsToldOnTheMenu) {
         EXPECT_FALSE(Sight::Control("Continue"));
         Relaunch();
     }
+}
+
+TEST_F(MainMenuTest, FilesTheSystemRefusedToReadAreToldAtTheMenu) {
+    OpenMenu();
+    Preferences::SetInt("streak", 1);
+    Relaunch();
+    Files::SetFault([](Files::Operation operation, const Files::Path&) {
+        return operation == Files::Operation::READ ? std::make_error_code(std::errc::io_error) : std::error_code{};
+    });
+    OpenMenu();
+    // The profile, begun afresh in memory, could not be saved over the one that was not read.
+    EXPECT_EQ(Told(), Strings::Translate("Menu/save_data_not_read") + "\n\n" +
+                          Strings::Translate("Menu/settings_not_read") + "\n\n" +
+                          Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(TakeLogged("Input/output error"), 3);
+    Press({"YesButton"});
+    EXPECT_TRUE(Sight::Control("Play"));
+    TakeLogged("could not be read at launch");
 }
 
 }  // namespace

@@ -120,6 +120,13 @@ Bytes WithChecksum(Bytes body) {
     return body;
 }
 
+/// Fails every `operation` with `error`, as a disk in trouble would.
+Files::Fault Failing(Files::Operation operation, std::errc error) {
+    return [=](Files::Operation asked, const Files::Path&) {
+        return asked == operation ? std::make_error_code(error) : std::error_code{};
+    };
+}
+
 bool IsRefused(std::span<const std::uint8_t> bytes) {
     try {
         RecordSerializer::Deserialize<Page>(bytes);
@@ -174,8 +181,9 @@ TEST_F(StorageTest, AFailedWriteOrMoveLeavesTheOldFileWhole) {
     Files::WriteAllBytes(backup, Bytes{});
     Files::WriteAllBytes(save, Bytes{1, 2, 3});
 
-    std::filesystem::create_symlink("/dev/full", save.string() + ".tmp");
+    Files::SetFault(Failing(Files::Operation::WRITE, std::errc::no_space_on_device));
     EXPECT_THROW(Files::WriteAllBytes(save, Bytes{4}), FileError);
+    Files::SetFault({});
     EXPECT_THROW(Files::Move(save, backup), FileError);
     EXPECT_THROW(Files::Copy(save, backup), FileError);
 
@@ -183,6 +191,55 @@ TEST_F(StorageTest, AFailedWriteOrMoveLeavesTheOldFileWhole) {
     EXPECT_EQ(Files::ReadAllBytes(backup), Bytes{});
     EXPECT_EQ(Files::ReadAllBytes(backup.string() + "_2"), (Bytes{1, 2, 3}));
     EXPECT_THROW(Files::ReadAllBytes(save), FileError);
+}
+
+TEST_F(StorageTest, AFaultAtEachOperationFailsItAsTheSystemWould) {
+    using enum Files::Operation;
+    using enum std::errc;
+    const Files::Path file = DataFolder() / "file";
+    const Bytes old{1, 2, 3};
+    Files::WriteAllBytes(file, old);
+    const auto look = [&] { Files::Exists(file); };
+    const auto read = [&] { NodeBytes::ReadFile(file, [](std::span<const std::uint8_t>) { return 0; }); };
+    const auto write = [&] { Files::WriteAllBytes(file, Bytes{4}); };
+    const auto writeInANewFolder = [&] { Files::WriteAllBytes(DataFolder() / "new" / "file", Bytes{4}); };
+    const auto move = [&] { Files::Move(file, DataFolder() / "moved"); };
+    struct Case {
+        Files::Operation operation;
+        std::errc error;
+        std::function<void()> act;
+        /// Whether the failure says that the file itself is no good, rather than that the system refused.
+        bool isDamage = false;
+    };
+    const Case cases[] = {{STAT, permission_denied, look},
+                          {STAT, io_error, read},
+                          {OPEN, too_many_files_open, read},
+                          {OPEN, too_many_symbolic_link_levels, read, true},
+                          {READ, io_error, read},
+                          {READ, not_enough_memory, read},
+                          {REMOVE, permission_denied, write},
+                          {OPEN, no_space_on_device, write},
+                          {WRITE, no_space_on_device, write},
+                          {SYNC, io_error, write},
+                          {RENAME, io_error, write},
+                          {MAKE_FOLDER, read_only_file_system, writeInANewFolder},
+                          {RENAME, permission_denied, move}};
+    for (const Case& fault : cases) {
+        const std::string reason = std::make_error_code(fault.error).message();
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(fault.operation), reason));
+        Files::SetFault(Failing(fault.operation, fault.error));
+        if (fault.isDamage) {
+            EXPECT_THAT(fault.act, testing::ThrowsMessage<DamagedDataError>(HasSubstr(reason)));
+        } else {
+            EXPECT_THAT(fault.act, testing::ThrowsMessage<FileError>(HasSubstr(reason)));
+        }
+        Files::SetFault({});
+        EXPECT_EQ(Files::ReadAllBytes(file), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
+    }
+    // Memory that runs out is the system's too, even while the bytes are read into records.
+    EXPECT_THROW(NodeBytes::ReadFile(file, [](std::span<const std::uint8_t>) -> int { throw std::bad_alloc(); }),
+                 FileError);
 }
 
 TEST_F(StorageTest, PreferencesOutlastARelaunchAndSurviveDamage) {
@@ -261,6 +318,31 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverWrittenOver) {
         EXPECT_EQ(SizeOf(aside[0]), size) << damage.name;
         EXPECT_EQ(isReadable ? Files::ReadAllBytes(aside[0]) : Bytes{}, bytes) << damage.name;
         fs::remove(aside[0]);
+    }
+}
+
+TEST_F(StorageTest, PreferencesTheSystemRefusedToReadAreLeftWholeAndReadAgainAtTheNextLaunch) {
+    const Files::Path path = DataFolder() / "Preferences.data";
+    Preferences::SetInt("streak", 3);
+    Relaunch();
+    const Bytes saved = Files::ReadAllBytes(path);
+    for (const Files::Operation operation : {Files::Operation::STAT, Files::Operation::OPEN, Files::Operation::READ}) {
+        SCOPED_TRACE(EnumName(operation));
+        Relaunch();
+        Files::SetFault(Failing(operation, std::errc::io_error));
+        EXPECT_EQ(Preferences::GetInt("streak", -1), -1);
+        EXPECT_TRUE(Preferences::WasRefused());
+        EXPECT_FALSE(Preferences::WasDamaged());
+        EXPECT_EQ(TakeLogged("could not be read"), 1);
+        Preferences::SetInt("streak", 4);
+        Files::SetFault({});
+        Preferences::Flush();
+        Relaunch();
+
+        EXPECT_EQ(Files::ReadAllBytes(path), saved);
+        EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
+        EXPECT_EQ(Preferences::GetInt("streak"), 3);
+        EXPECT_FALSE(Preferences::WasRefused());
     }
 }
 

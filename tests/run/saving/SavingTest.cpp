@@ -43,6 +43,14 @@ protected:
         return std::exchange(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted, false);
     }
 
+    /// Fails `operation` on the file once, with `error`, as a passing fault of the disk or the system would.
+    static Files::Fault FailOnce(Files::Operation operation, fs::path file, std::errc error) {
+        return [=, hasFailed = false](Files::Operation asked, const Files::Path& path) mutable {
+            if (asked != operation || path != file || std::exchange(hasFailed, true)) return std::error_code{};
+            return std::make_error_code(error);
+        };
+    }
+
     static void Overwrite(const fs::path& path, const Bytes& bytes) {
         std::ofstream(path, std::ios::binary) << std::string(bytes.begin(), bytes.end());
     }
@@ -322,12 +330,13 @@ TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
     }
 }
 
-/// While it lives nothing in the data folder can be made or moved, not even by the superuser.
+/// While it lives the data folder has only these permissions, which bind even the superuser: by default nothing in it
+/// can be made or moved.
 struct ReadOnlyFolder {
     static constexpr uid_t NOBODY = 65534;
 
-    ReadOnlyFolder() {
-        fs::permissions(Files::DataFolder(), fs::perms(0555));
+    explicit ReadOnlyFolder(fs::perms permissions = fs::perms(0555)) {
+        fs::permissions(Files::DataFolder(), permissions);
         EXPECT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
     }
     ~ReadOnlyFolder() {
@@ -457,6 +466,125 @@ TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
     EXPECT_EQ(Files::ReadAllBytes(backups[0]), Bytes({1, 2, 3}));
     QuitAndLaunch();
     EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
+}
+
+TEST_F(SavingTest, AFileTheSystemRefusedToReadIsLeftWholeAndReadAgainAtTheNextLaunch) {
+    using enum Files::Operation;
+    using enum std::errc;
+    struct Case {
+        DataSerializer::SaveType store;
+        Files::Operation operation;
+        std::errc error;
+    };
+    for (const Case& refusal :
+         {Case{RUN, READ, io_error}, Case{RUN, OPEN, too_many_files_open}, Case{RUN, STAT, permission_denied},
+          Case{BASE, READ, io_error}, Case{BASE, OPEN, not_enough_memory}, Case{BASE, STAT, io_error}}) {
+        SCOPED_TRACE(fmt::format("{} {}", refusal.store == RUN ? "run" : "profile", EnumName(refusal.operation)));
+        PlayALittle();
+        SaveRun();
+        const fs::path file = DataSerializer::GetFilePath(0, refusal.store);
+        const Bytes saved = Files::ReadAllBytes(file);
+        QuitAndLaunch(FailOnce(refusal.operation, file, refusal.error));
+        EXPECT_TRUE(DataSerializer::GetData(refusal.store).empty());
+        EXPECT_EQ(DataSerializer::HasKey("DeckManager", RUN), refusal.store == BASE);
+        EXPECT_EQ(TakeLogged("to be read again at the next launch"), 1);
+        PlayALittle();
+        SaveRun();  // the other store is written, and this one never
+        EXPECT_GE(TakeLogged("could not be read at launch, and nothing is written over it"), 1);
+        EXPECT_EQ(Files::ReadAllBytes(file), saved);
+        EXPECT_THAT(Backups(), testing::IsEmpty());
+        EXPECT_FALSE(TakeCorruptionFlag());
+        Saving::ShowSaveNotices(nullptr);
+        EXPECT_EQ(TakeLogged("could not be read this time"), 1);
+        EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+
+        QuitAndLaunch();
+        EXPECT_EQ(Files::ReadAllBytes(file), saved);
+        EXPECT_TRUE(
+            DataSerializer::HasKey(refusal.store == RUN ? "DeckManager" : "PersistentPlayerSaveData", refusal.store));
+        EXPECT_FALSE(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileCouldNotBeRead);
+    }
+}
+
+TEST_F(SavingTest, AFolderThatMayNotBeSearchedIsNoFolderWithoutSaves) {
+    PlayALittle();
+    SaveRun();
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    {
+        const ReadOnlyFolder unsearchable(fs::perms::none);
+        DataSerializer::Setup();
+        EXPECT_TRUE(DataSerializer::GetData(RUN).empty());
+        EXPECT_TRUE(DataSerializer::GetData(BASE).empty());
+        SaveRun();
+    }
+    EXPECT_EQ(TakeLogged("Permission denied. It is left as it is"), 2);
+    EXPECT_EQ(TakeLogged("could not be read at launch"), 2);
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged("could not be read this time"), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 2);
+
+    QuitAndLaunch();
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+    EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
+    EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
+}
+
+TEST_F(SavingTest, AJointSaveWritesNeitherFileWhileOneLiesUnread) {
+    PlayALittle();
+    SaveRun();
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    QuitAndLaunch(FailOnce(Files::Operation::READ, profileFile, std::errc::io_error));
+    SaveManager::Instance();
+    RestoreRun();
+    Profile();
+    DataSerializer::TakeUntoldWriteFailure();
+    {
+        const DataSerializer::JointSave asOne;  // as a won run ends
+        SaveManager::Instance()->DeleteRunData();
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+    }
+    EXPECT_TRUE(DataSerializer::TakeUntoldWriteFailure());
+    SaveManager::Instance()->DeleteRunData();  // a run begun afterwards does not write the run file alone either
+    TakeLogged("Could not save the game");
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+
+    QuitAndLaunch();  // the run is still there to be won, and the profile is the one that was saved
+    EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
+    EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), -1);
+}
+
+TEST_F(SavingTest, ASaveMakesItsTemporaryFileAfresh) {
+    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
+    const fs::path temporary = profileFile.string() + ".tmp";
+    const std::pair<const char*, std::function<void()>> leftovers[] = {
+        {"a link to the run file", [&] { fs::create_symlink(RunFile().filename(), temporary); }},
+        {"what a killed save left", [&] { Overwrite(temporary, Bytes(5000, 0x5a)); }},
+    };
+    for (const auto& [leftover, make] : leftovers) {
+        SCOPED_TRACE(leftover);
+        PlayALittle();
+        SaveRun();
+        const Bytes savedRun = Files::ReadAllBytes(RunFile());
+        make();
+        QuitAndLaunch();
+        SaveManager::Instance();
+        Profile();  // which writes the profile
+
+        EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
+        EXPECT_FALSE(Files::Exists(temporary));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(profileFile)));
+        QuitAndLaunch();
+        EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
+        EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
+        EXPECT_FALSE(TakeCorruptionFlag());
+    }
 }
 
 TEST_F(SavingTest, AWarningAboutADamagedSaveNamesTheFile) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include "platform/storage/Files.h"
+
+/// The calls that the storage layer makes of the system, one for each `Files::Operation`. Each asks the fault first,
+/// and gives what failed, or nothing. Nothing outside the layer uses them.
+namespace Disk {
+
+/// Whether a link at the end of a path is followed, or is itself what the call is about.
+enum class Links { FOLLOW, KEEP };
+
+std::error_code Status(const Files::Path& path, Links links, struct stat& status);
+/// Of an open file, so that nothing can take the name between the look and what follows it.
+std::error_code Status(int descriptor, const Files::Path& path, struct stat& status);
+/// A file that it makes has the usual permissions, less what the umask takes.
+std::error_code Open(const Files::Path& path, int flags, int& descriptor);
+/// Fills as much of `into` as the file holds, and counts it in `filled`.
+std::error_code Read(int descriptor, const Files::Path& path, std::span<std::uint8_t> into, std::size_t& filled);
+/// All of the bytes, or a failure.
+std::error_code Write(int descriptor, const Files::Path& path, std::span<const std::uint8_t> bytes);
+/// Returns once what was written is on the disk itself.
+std::error_code Sync(int descriptor, const Files::Path& path);
+std::error_code Rename(const Files::Path& from, const Files::Path& to);
+/// The name itself, a file or an empty folder: never what a link leads to.
+std::error_code Remove(const Files::Path& path);
+std::error_code MakeFolder(const Files::Path& path);
+
+}  // namespace Disk
