@@ -65,6 +65,32 @@ Files::Path BackupPath(const Files::Path& path, std::string_view mark, std::stri
 
 bool IsCarried(const DataSerializer::Store::value_type& entry) { return entry.first.starts_with(CARRIED_MARK); }
 
+/// Whether a store of that version was saved by a later version of the game, which may know fields and kinds of record
+/// that this one does not.
+bool IsLater(const SaveManager::SaveVersion* version) {
+    return version && version->Stored() > SaveManager::CurrentVersion;
+}
+
+/// The version record is read before the rest, to learn how strictly the rest is read.
+bool IsFromLaterVersion(const Node& tree) {
+    const Node& stored = tree[SaveManager::SaveVersionKey];
+    if (!stored) return false;
+    using RecordSerializer::Reading;
+    return IsLater(
+        RecordSerializer::DeserializeRecord<SaveManager::SaveVersion>(stored, Reading::SKIPPING_UNKNOWN).get());
+}
+
+/// The records of a file's bytes. What this version can read of a later version's file is used, and the rest is left to
+/// the copy of that file; in a file of this version or an older one, whatever this version does not know is damage.
+DataSerializer::Store ReadRecords(std::span<const std::uint8_t> bytes) {
+    using enum RecordSerializer::Reading;
+    if (bytes.empty()) throw DamagedDataError("it is empty");
+    const Node tree = NodeBytes::Decode(bytes);
+    const auto records =
+        RecordSerializer::DeserializeTree<SaveObjectData>(tree, IsFromLaterVersion(tree) ? SKIPPING_UNKNOWN : STRICT);
+    return {records.begin(), records.end()};
+}
+
 /// Notes whether a file was written; the first failure after the files were all written begins a stretch.
 void NoteWrite(DataSerializer::SaveType type, bool isWritten) {
     bool& isFailing = failingWrites[static_cast<int>(type)];
@@ -181,10 +207,7 @@ void DataSerializer::LoadFile(SaveType type) {
     damagedInPlace.erase(type);
     try {
         if (Files::Exists(path)) {
-            const auto records = NodeBytes::ReadFile(path, [](std::span<const std::uint8_t> bytes) {
-                if (bytes.empty()) throw DamagedDataError("it is empty");
-                return RecordSerializer::Deserialize<SaveObjectData>(bytes);
-            });
+            const auto records = NodeBytes::ReadFile(path, ReadRecords);
             store.insert(records.begin(), records.end());
         }
     } catch (const std::exception& failure) {
