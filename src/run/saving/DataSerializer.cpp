@@ -18,6 +18,10 @@ DataSerializer::Store& runData = ClassWide<DataSerializer::Store>();
 int& currentProfileIndex = ClassWide(0);
 /// The stores whose damaged file could not be moved aside: the file must not be written over.
 auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
+/// The profile's file has been copied aside in this launch; the one copy is of the file as it was read.
+bool& isProfileCopied = ClassWide(false);
+/// A later version's profile could not be copied: nothing in this launch writes over it, and the next tries again.
+bool& isLaterProfileUncopied = ClassWide(false);
 
 /// Marks the profile's records while the run file carries them, in a joint save.
 constexpr std::string_view CARRIED_MARK = "Profile/";
@@ -91,6 +95,23 @@ DataSerializer::Store ReadRecords(std::span<const std::uint8_t> bytes) {
     return {records.begin(), records.end()};
 }
 
+/// Copies the profile's file beside it, once a launch. Throws `FileError`.
+void CopyProfileAside() {
+    if (isProfileCopied) return;
+    const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, DataSerializer::SaveType::BASE);
+    Files::Copy(path, BackupPath(path, ".bak", "yyyyMMMMdd"));
+    isProfileCopied = true;
+}
+
+/// A later version's profile is copied as it was read, before anything can write over it.
+void KeepLaterProfile() {
+    const auto version =
+        DataSerializer::Load<SaveManager::SaveVersion>(SaveManager::SaveVersionKey, DataSerializer::SaveType::BASE);
+    if (!IsLater(version.get())) return;
+    Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
+    isLaterProfileUncopied = !LogFailureOf("back up the profile", CopyProfileAside);
+}
+
 /// Notes whether a file was written; the first failure after the files were all written begins a stretch.
 void NoteWrite(DataSerializer::SaveType type, bool isWritten) {
     bool& isFailing = failingWrites[static_cast<int>(type)];
@@ -106,6 +127,10 @@ bool WriteFile(DataSerializer::SaveType type) {
         // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
         if (damagedInPlace.contains(type) && Files::Exists(path)) Files::SetAside(path);
         damagedInPlace.erase(type);
+        if (type == DataSerializer::SaveType::BASE && isLaterProfileUncopied) {
+            throw FileError(
+                fmt::format("{} is kept as a later version wrote it, as no copy of it could be made", path.string()));
+        }
         Files::WriteAllBytes(path, RecordSerializer::Serialize(DataSerializer::GetData(type)));
     });
     NoteWrite(type, isWritten);
@@ -205,6 +230,7 @@ void DataSerializer::LoadFile(SaveType type) {
     Store& store = GetData(type);
     store.clear();
     damagedInPlace.erase(type);
+    if (type == SaveType::BASE) isLaterProfileUncopied = false;
     try {
         if (Files::Exists(path)) {
             const auto records = NodeBytes::ReadFile(path, ReadRecords);
@@ -216,7 +242,10 @@ void DataSerializer::LoadFile(SaveType type) {
         return;
     }
     // Only the run is judged: the profile of an older version may still hold run records, which its migration deletes.
-    if (type != SaveType::RUN) return CreateIfMissing(path);
+    if (type != SaveType::RUN) {
+        KeepLaterProfile();
+        return CreateIfMissing(path);
+    }
     const auto cannotBeRestored = [](const auto& entry) { return !entry.second->CanBeRestored(); };
     if (const auto unusable = std::ranges::find_if(store, cannotBeRestored); unusable != store.end()) {
         Log::Warning("The record {} of {} holds a value that the game cannot go on from", unusable->first,
@@ -240,10 +269,7 @@ void DataSerializer::SetFileAside(SaveType type) {
     }
 }
 
-void DataSerializer::BackupBaseFile() {
-    const Files::Path path = GetFilePath(currentProfileIndex, SaveType::BASE);
-    LogFailureOf("back up the profile", [&] { Files::Copy(path, BackupPath(path, ".bak", "yyyyMMMMdd")); });
-}
+void DataSerializer::BackupBaseFile() { LogFailureOf("back up the profile", CopyProfileAside); }
 
 std::filesystem::path DataSerializer::GetFilePath(int profileIndex, SaveType type) {
     return Files::DataFolder() / fmt::format("{}_{}{}.data", FILE_NAME, profileIndex, type == SaveType::RUN ? "r" : "");

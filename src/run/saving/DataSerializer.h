@@ -50,11 +50,14 @@ public:
     static void SaveFile(SaveType type);
     /// Whether a stretch of failed writes has begun since the last call: the player hears of each stretch once.
     static bool TakeUntoldWriteFailure();
-    /// A damaged file, or a run with a record that cannot be restored, is set aside and the store starts empty.
+    /// A damaged file, or a run with a record that cannot be restored, is set aside and the store starts empty. A
+    /// profile of a later version is read as far as this version knows it, and copied aside as it was read; while no
+    /// copy could be made, it is not written over.
     static void LoadFile(SaveType type);
     /// Empties the store and moves its file out of the way, to be kept as it is; the menus then tell the player. When
     /// the move fails the file stays, and no save writes over it until it can be moved.
     static void SetFileAside(SaveType type);
+    /// Copies the profile's file beside it, once a launch.
     static void BackupBaseFile();
     static std::filesystem::path GetFilePath(int profileIndex, SaveType type);
 
