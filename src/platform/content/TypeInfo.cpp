@@ -103,7 +103,7 @@ std::vector<const MethodInfo*> TypeInfo::MethodsNamed(std::string_view method) c
 
 void TypeInfo::Load(void* object, const Node& map, const LoadContext& context) const {
     for (const auto& entry : map.Entries()) {
-        if (LoadField(*this, object, entry, context)) continue;
+        if (LoadField(*this, object, entry, context) || context.skipsUnknownFields) continue;
         entry.value.Fail(fmt::format("{} has no field \"{}\"; expected one of {}", name, entry.key,
                                      fmt::join(FieldNames(*this), ", ")));
     }

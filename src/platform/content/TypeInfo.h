@@ -19,6 +19,9 @@ struct LoadContext {
     SceneObject* object = nullptr;
     /// The roots of the scene being built; empty for a template.
     std::span<const std::unique_ptr<SceneObject>> roots;
+    /// Fields that a type does not declare are passed over rather than refused, in its parts and elements too: a
+    /// record saved by a later version of the game may hold some.
+    bool skipsUnknownFields = false;
 };
 
 /// Pairs the objects and components of a tree with those of its clone while the clone is being made: a part's fields
@@ -104,7 +107,7 @@ struct TypeInfo {
     /// The overloads of that name, the most derived first.
     std::vector<const MethodInfo*> MethodsNamed(std::string_view method) const;
 
-    /// Sets the fields that the map names; an unknown one is an error.
+    /// Sets the fields that the map names; an unknown one is an error, unless the context skips it.
     void Load(void* object, const Node& map, const LoadContext& context) const;
     void Copy(void* to, const void* from, const CloneMap& map) const;
     Node Store(const void* object) const;

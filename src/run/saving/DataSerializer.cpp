@@ -1,5 +1,6 @@
 #include "run/saving/DataSerializer.h"
 
+#include <ranges>
 #include <set>
 
 #include "platform/storage/DateTime.h"
@@ -18,9 +19,11 @@ DataSerializer::Store& runData = ClassWide<DataSerializer::Store>();
 int& currentProfileIndex = ClassWide(0);
 /// The stores whose damaged file could not be moved aside: the file must not be written over.
 auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
-/// The stores whose file the system refused to read: as far as anyone knows it is whole, so nothing touches it until
-/// the next launch reads it again.
-auto& unread = ClassWide<std::set<DataSerializer::SaveType>>();
+/// The stores whose file nothing may touch until the next launch reads it again, and why: the system refused to read
+/// it, so as far as anyone knows it is whole; or it is a later version's profile of which no copy could be made.
+auto& leftAlone = ClassWide<std::map<DataSerializer::SaveType, std::string>>();
+/// The profile's file has been copied aside in this launch; the one copy is of the file as it was read.
+bool& isProfileCopied = ClassWide(false);
 
 /// Marks the profile's records while the run file carries them, in a joint save.
 constexpr std::string_view CARRIED_MARK = "Profile/";
@@ -72,6 +75,52 @@ Files::Path BackupPath(const Files::Path& path, std::string_view mark, std::stri
 
 bool IsCarried(const DataSerializer::Store::value_type& entry) { return entry.first.starts_with(CARRIED_MARK); }
 
+/// Whether a store of that version was saved by a later version of the game, which may know fields and kinds of record
+/// that this one does not.
+bool IsLater(const SaveManager::SaveVersion* version) {
+    return version && version->Stored() > SaveManager::CurrentVersion;
+}
+
+/// The version record is read before the rest, to learn how strictly the rest is read.
+bool IsFromLaterVersion(const Node& tree) {
+    const Node& stored = tree[SaveManager::SaveVersionKey];
+    if (!stored) return false;
+    using RecordSerializer::Reading;
+    return IsLater(
+        RecordSerializer::DeserializeRecord<SaveManager::SaveVersion>(stored, Reading::SKIPPING_UNKNOWN).get());
+}
+
+/// The records of a file's bytes. What this version can read of a later version's file is used, and the rest is left to
+/// the copy of that file; in a file of this version or an older one, whatever this version does not know is damage.
+DataSerializer::Store ReadRecords(std::span<const std::uint8_t> bytes) {
+    using enum RecordSerializer::Reading;
+    if (bytes.empty()) throw DamagedDataError("it is empty");
+    const Node tree = NodeBytes::Decode(bytes);
+    const auto records =
+        RecordSerializer::DeserializeTree<SaveObjectData>(tree, IsFromLaterVersion(tree) ? SKIPPING_UNKNOWN : STRICT);
+    return {records.begin(), records.end()};
+}
+
+/// Copies the profile's file beside it, once a launch. Throws `FileError`.
+void CopyProfileAside() {
+    if (isProfileCopied) return;
+    const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, DataSerializer::SaveType::BASE);
+    Files::Copy(path, BackupPath(path, ".bak", "yyyyMMMMdd"));
+    isProfileCopied = true;
+}
+
+/// A later version's profile is copied as it was read, before anything can write over it.
+void KeepLaterProfile() {
+    const auto version =
+        DataSerializer::Load<SaveManager::SaveVersion>(SaveManager::SaveVersionKey, DataSerializer::SaveType::BASE);
+    if (!IsLater(version.get())) return;
+    Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
+    if (LogFailureOf("back up the profile", CopyProfileAside)) return;
+    leftAlone[DataSerializer::SaveType::BASE] =
+        fmt::format("{} is kept as a later version wrote it, as no copy of it could be made",
+                    DataSerializer::GetFilePath(currentProfileIndex, DataSerializer::SaveType::BASE).string());
+}
+
 /// Notes whether a file was written; the first failure after the files were all written begins a stretch.
 void NoteWrite(DataSerializer::SaveType type, bool isWritten) {
     bool& isFailing = failingWrites[static_cast<int>(type)];
@@ -81,16 +130,14 @@ void NoteWrite(DataSerializer::SaveType type, bool isWritten) {
     if (std::ranges::none_of(failingWrites, std::identity{})) hasUntoldWriteFailure = false;
 }
 
-/// Throws when the store's file could not be read, and so must not be written over.
-void RequireRead(DataSerializer::SaveType type) {
-    if (!unread.contains(type)) return;
-    throw FileError(fmt::format("{} could not be read at launch, and nothing is written over it until the next one",
-                                DataSerializer::GetFilePath(currentProfileIndex, type).string()));
+/// Throws when the store's file must be left as it is.
+void RequireWritable(DataSerializer::SaveType type) {
+    if (const auto found = leftAlone.find(type); found != leftAlone.end()) throw FileError(found->second);
 }
 
 bool WriteFile(DataSerializer::SaveType type) {
     const bool isWritten = LogFailureOf("save the game", [type] {
-        RequireRead(type);
+        RequireWritable(type);
         const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, type);
         // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
         if (damagedInPlace.contains(type) && Files::Exists(path)) Files::SetAside(path);
@@ -104,8 +151,8 @@ bool WriteFile(DataSerializer::SaveType type) {
 /// The run file goes first and carries the profile's records too, then the profile, then the run alone: whenever the
 /// process ends, the next launch finds either none of the change or the whole of it.
 void WriteBothFiles() {
-    // Half of a joint save is worse than none: while either file lies unread, neither is written.
-    if (!LogFailureOf("save the game", [] { std::ranges::for_each(unread, RequireRead); })) {
+    // Half of a joint save is worse than none: while either file must be left alone, neither is written.
+    if (!LogFailureOf("save the game", [] { std::ranges::for_each(std::views::keys(leftAlone), RequireWritable); })) {
         for (const auto type : {DataSerializer::SaveType::RUN, DataSerializer::SaveType::BASE}) NoteWrite(type, false);
         isJointSavePending = true;
         return;
@@ -214,18 +261,16 @@ void DataSerializer::LoadFile(SaveType type) {
     Store& store = GetData(type);
     store.clear();
     damagedInPlace.erase(type);
-    unread.erase(type);
+    leftAlone.erase(type);
     try {
         if (Files::Exists(path)) {
-            const auto records = NodeBytes::ReadFile(path, [](std::span<const std::uint8_t> bytes) {
-                if (bytes.empty()) throw DamagedDataError("it is empty");
-                return RecordSerializer::Deserialize<SaveObjectData>(bytes);
-            });
+            const auto records = NodeBytes::ReadFile(path, ReadRecords);
             store.insert(records.begin(), records.end());
         }
     } catch (const FileError& refusal) {
         Log::Warning("{}. It is left as it is, to be read again at the next launch", refusal.what());
-        unread.insert(type);
+        leftAlone[type] = fmt::format(
+            "{} could not be read at launch, and nothing is written over it until the next one", path.string());
         SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileCouldNotBeRead = true;
         return;
     } catch (const std::exception& failure) {
@@ -234,7 +279,10 @@ void DataSerializer::LoadFile(SaveType type) {
         return;
     }
     // Only the run is judged: the profile of an older version may still hold run records, which its migration deletes.
-    if (type != SaveType::RUN) return CreateIfMissing(path);
+    if (type != SaveType::RUN) {
+        KeepLaterProfile();
+        return CreateIfMissing(path);
+    }
     const auto cannotBeRestored = [](const auto& entry) {
         try {
             return !entry.second->CanBeRestored();
@@ -266,10 +314,7 @@ void DataSerializer::SetFileAside(SaveType type) {
     }
 }
 
-void DataSerializer::BackupBaseFile() {
-    const Files::Path path = GetFilePath(currentProfileIndex, SaveType::BASE);
-    LogFailureOf("back up the profile", [&] { Files::Copy(path, BackupPath(path, ".bak", "yyyyMMMMdd")); });
-}
+void DataSerializer::BackupBaseFile() { LogFailureOf("back up the profile", CopyProfileAside); }
 
 std::filesystem::path DataSerializer::GetFilePath(int profileIndex, SaveType type) {
     return Files::DataFolder() / fmt::format("{}_{}{}.data", FILE_NAME, profileIndex, type == SaveType::RUN ? "r" : "");

@@ -56,11 +56,14 @@ public:
     static bool TakeUntoldWriteFailure();
     /// A damaged file, or a run with a record that cannot be restored, is set aside and the store starts empty. So
     /// does the store when the system refuses to read its file; that file is left as it is, and no save writes over it,
-    /// nor a joint save over either file, until the next launch reads it again.
+    /// nor a joint save over either file, until the next launch reads it again. A profile of a later version is read
+    /// as far as this version knows it, and copied aside as it was read; while no copy could be made, it is not
+    /// written over.
     static void LoadFile(SaveType type);
     /// Empties the store and moves its file out of the way, to be kept as it is; the menus then tell the player. When
     /// the move fails the file stays, and no save writes over it until it can be moved.
     static void SetFileAside(SaveType type);
+    /// Copies the profile's file beside it, once a launch.
     static void BackupBaseFile();
     static std::filesystem::path GetFilePath(int profileIndex, SaveType type);
 

@@ -56,28 +56,24 @@ void SaveManager::CheckSaveVersion() {
 }
 
 bool SaveManager::NeedsCurrentVersion(SaveType type) {
-    constexpr Version CURRENT{VersionMajor, VersionMinor};
     const bool isProfile = type == SaveType::BASE;
     const auto record = DataSerializer::Load<SaveVersion>(SaveVersionKey, type);
     if (!record) {
         if (isProfile) Log::Info("Found no save version data, so creating new one...");
         return true;
     }
-    const Version stored{record->MajorVersion, record->MinorVersion};
-    if (stored == CURRENT) return false;
-    if (stored < CURRENT) {
+    const Version stored = record->Stored();
+    if (stored == CurrentVersion) return false;
+    if (stored < CurrentVersion) {
         if (isProfile) {
             Log::Info("Found save data of an earlier version. Deleting run data and updating save version");
             Saving::MigrationManager::CheckAndRunMigrations(stored);
         }
-    } else if (isProfile) {
-        // What this version can read of it is used; the file as the later version wrote it is kept in a copy.
-        Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
-        DataSerializer::BackupBaseFile();
-    } else {
+    } else if (!isProfile) {
         Log::Warning("Found a run from a later version of the game, which this one cannot continue. It is set aside");
         DataSerializer::SetFileAside(type);
     }
+    // A later profile goes on with what this version could read of it: its file was copied as it was read.
     return true;
 }
 

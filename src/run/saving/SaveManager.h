@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/storage/Version.h"
 #include "run/saving/SaveObjectData.h"
 
 /// Checks the version of the saves, and deletes the run when asked. Every scene in which a run can end holds one.
@@ -10,6 +11,7 @@ public:
 
     static constexpr int VersionMajor = 1;
     static constexpr int VersionMinor = 0;
+    static constexpr Version CurrentVersion{VersionMajor, VersionMinor};
     static constexpr const char* SaveVersionKey = "SAVE_VERSION";
 
     /// The version of the game's saves that wrote a file.
@@ -20,6 +22,7 @@ public:
 
         static void Describe(Fields<SaveVersion>& fields);
         std::string Name() const override { return SaveVersionKey; }
+        Version Stored() const { return {MajorVersion, MinorVersion}; }
 
         int MajorVersion;
         int MinorVersion;

@@ -72,13 +72,6 @@ protected:
         for (const auto& relic : Content::All<Relics::Relic>()) profile->SetRelicUnlocked(relic->effect);
     }
     static Ref<ImageCarousel> Shelf(std::string_view name) { return Scenes::FindNamed(name)->Get<ImageCarousel>(); }
-    /// What the notice says, if it is shown.
-    static std::string Told() {
-        const auto panel = ModalPanel::InScene();
-        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
-                                                   : "";
-    }
-
     Player player;
 };
 

@@ -175,6 +175,30 @@ TEST_F(StorageTest, HostileBytesWithAGoodChecksumLoadOrAreRefused) {
     }
 }
 
+TEST_F(StorageTest, ALaterVersionsRecordsAreReadAsFarAsThisVersionKnowsThem) {
+    using enum RecordSerializer::Reading;
+    const Node written = NodeBytes::Decode(SampleBytes());
+    const char* unknowns[] = {"diary: { fields: { ink: blue } }",
+                              "diary: { fields: { days: [{ weather: FOUL, miles: 4, wind: 9 }] } }",
+                              "almanac: { type: StorageSamples.Almanac, fields: { year: 1 } }"};
+    for (const char* unknown : unknowns) {
+        const Node later = written.MergedWith(Node::Parse(unknown, "later"));
+        EXPECT_THROW(RecordSerializer::DeserializeTree<Page>(later, STRICT), DamagedDataError) << unknown;
+        const auto records = RecordSerializer::DeserializeTree<Page>(later, SKIPPING_UNKNOWN);
+        EXPECT_THAT(records, testing::ElementsAre(testing::Key("diary"), testing::Key("page"))) << unknown;
+        const auto diary = std::dynamic_pointer_cast<Diary>(records.at("diary"));
+        ASSERT_TRUE(diary) << unknown;
+        EXPECT_EQ(diary->number, -7) << unknown;
+        EXPECT_EQ(diary->days.front().weather, Weather::FOUL) << unknown;
+    }
+    // What does not fit a field that this version knows is damage, whoever wrote it.
+    for (const char* misfit : {"diary: { fields: { number: seven } }",
+                               "diary: { fields: { days: [{ weather: FOUL, miles: far, wind: 9 }] } }"}) {
+        const Node later = written.MergedWith(Node::Parse(misfit, "later"));
+        EXPECT_THROW(RecordSerializer::DeserializeTree<Page>(later, SKIPPING_UNKNOWN), DamagedDataError) << misfit;
+    }
+}
+
 TEST_F(StorageTest, AFailedWriteOrMoveLeavesTheOldFileWhole) {
     const Files::Path save = Files::DataFolder() / "save";
     const Files::Path backup = Files::DataFolder() / "backup";

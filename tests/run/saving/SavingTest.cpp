@@ -11,6 +11,10 @@
 #include "../RunTest.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/NodeBytes.h"
+#include "platform/storage/RecordSerializer.h"
+#include "platform/text/Strings.h"
+#include "platform/text/Text.h"
+#include "playtest/players/Sight.h"
 #include "run/achievements/AchievementManager.h"
 #include "run/data/ClassLoadoutData.h"
 #include "run/data/StaticGameData.h"
@@ -21,6 +25,7 @@
 #include "run/relics/RelicManagerSaveData.h"
 #include "run/saving/CorruptionNotice.h"
 #include "run/saving/SaveManager.h"
+#include "run/startup/Launch.h"
 #include "support/FullDisk.h"
 #include "support/KillAtReplacement.h"
 #include "world/map/MapSaveData.h"
@@ -35,9 +40,39 @@ using HealthRecord = Battle::PlayerHealthController::PlayerStatsSaveData;
 using enum DataSerializer::SaveType;
 using enum RelicEffect;
 
+/// What a later version of the game might add to its profile: a field, and a kind of record.
+constexpr std::string_view LATER_ADDITIONS = R"(
+PersistentPlayerSaveData: { fields: { _costumes: [hat, scarf] } }
+Wardrobe: { type: Saving.Wardrobe, fields: { _worn: hat } }
+)";
+
 class SavingTest : public RunTest {
 protected:
     static fs::path RunFile() { return DataSerializer::GetFilePath(0, RUN); }
+    static fs::path ProfileFile() { return DataSerializer::GetFilePath(0, BASE); }
+
+    /// Writes a profile as a game of that version would, with a field and a kind of record that this one does not
+    /// know, and gives its bytes.
+    static Bytes WriteProfileWithStrangers(int majorVersion) {
+        Saving::PersistentSaveData profile;
+        profile.DedoruzurLevels = {4, -1, 7, -1};
+        profile.UnlockedOrbs = {"stone", "dagger", "test_glass"};
+        profile.UnlockedRelics = {FREE_RELOAD, ADDITIONAL_NUBBIN_CHOICES, IMMORTAL};
+        const DataSerializer::Store store{
+            {SaveManager::SaveVersionKey, std::make_shared<SaveManager::SaveVersion>(majorVersion, 0)},
+            {profile.Name(), std::make_shared<Saving::PersistentSaveData>(profile)}};
+        const Node known = NodeBytes::Decode(RecordSerializer::Serialize(store));
+        const Bytes bytes = NodeBytes::Encode(known.MergedWith(Node::Parse(LATER_ADDITIONS, "later")));
+        Files::WriteAllBytes(ProfileFile(), bytes);
+        return bytes;
+    }
+
+    /// The notice of a save that was set aside.
+    static bool ShowsTheNotice() {
+        const auto question = Scenes::FindNamed("Question");
+        return Sight::Control("YesButton") && question &&
+               question->Get<Text>()->GetText() == Strings::Translate("Menu/save_data_corrupted");
+    }
 
     static bool TakeCorruptionFlag() {
         return std::exchange(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted, false);
@@ -240,6 +275,28 @@ TEST_F(SavingTest, EachStoreAnswersForItsOwnVersion) {
             EXPECT_EQ(DataSerializer::Load<SaveManager::SaveVersion>("SAVE_VERSION", store)->MajorVersion, 1);
         }
         for (const auto& backup : backups) fs::remove(backup);
+    }
+}
+
+TEST_F(SavingTest, ALaterVersionsProfileIsPlayedAsFarAsItCanBeReadAndKeptAsItWas) {
+    // In a profile of this version, what this version does not know is damage.
+    for (const auto& [major, isLater] : {std::pair(2, true), std::pair(1, false)}) {
+        SCOPED_TRACE(major);
+        const Bytes written = WriteProfileWithStrangers(major);
+        Relaunch();
+        LaunchGame();
+        ASSERT_TRUE(StepUntil([] { return Sight::IsInScene("MainMenu"); }));
+        Advance(1);
+
+        EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Zizezeva), isLater ? 7 : -1);
+        EXPECT_EQ(std::ranges::count(Profile()->UnlockedOrbs, "test_glass"), isLater);
+        EXPECT_EQ(std::ranges::count(Profile()->UnlockedRelics, FREE_RELOAD), isLater);
+        EXPECT_EQ(ShowsTheNotice(), !isLater);
+        const auto backups = Backups();  // the later version's file copied, or this version's damaged file moved
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_EQ(Files::ReadAllBytes(backups[0]), written);
+        EXPECT_EQ(TakeLogged(isLater ? "profile from a later version" : "is damaged"), 1);
+        fs::remove(backups[0]);
     }
 }
 
@@ -585,6 +642,40 @@ TEST_F(SavingTest, ASaveMakesItsTemporaryFileAfresh) {
         EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
         EXPECT_FALSE(TakeCorruptionFlag());
     }
+}
+
+TEST_F(SavingTest, ALaterVersionsProfileThatCannotBeCopiedIsNeverWrittenOver) {
+    const Bytes written = WriteProfileWithStrangers(2);
+    {
+        const ReadOnlyFolder readOnly;
+        DataSerializer::Setup();
+    }
+    EXPECT_EQ(TakeLogged("Could not back up the profile"), 1);
+    PlayALittle();  // the folder can be written again, but no copy was made in this launch
+    ladder->DedoruzurVictoryAchieved();
+    SaveRun();
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Zizezeva), 7);
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+    EXPECT_EQ(Files::ReadAllBytes(ProfileFile()), written);
+    const Bytes run = Files::ReadAllBytes(RunFile());
+    {
+        const DataSerializer::JointSave asOne;  // as a won run's end: nor does the run carry the profile to the disk
+        SaveManager::Instance()->DeleteRunData();
+        Profile()->SavePersistentData();
+    }
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
+    EXPECT_EQ(Files::ReadAllBytes(ProfileFile()), written);
+    EXPECT_THAT(Backups(), testing::IsEmpty());
+    EXPECT_GT(TakeLogged("Could not save the game"), 0);
+    EXPECT_TRUE(DataSerializer::TakeUntoldWriteFailure());  // the player hears that the game could not be saved
+
+    QuitAndLaunch();  // the next launch makes the copy, and may then save
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(Files::ReadAllBytes(backups[0]), written);
+    EXPECT_EQ(TakeLogged("profile from a later version"), 2);
+    Profile()->SavePersistentData();
+    EXPECT_NE(Files::ReadAllBytes(ProfileFile()), written);
 }
 
 TEST_F(SavingTest, AWarningAboutADamagedSaveNamesTheFile) {
