@@ -22,6 +22,8 @@ auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
 /// The stores whose file nothing may touch until the next launch reads it again, and why: the system refused to read
 /// it, so as far as anyone knows it is whole; or it is a later version's profile of which no copy could be made.
 auto& leftAlone = ClassWide<std::map<DataSerializer::SaveType, std::string>>();
+/// The stores whose file, as read at launch, a later version of the game wrote.
+auto& laterVersions = ClassWide<std::set<DataSerializer::SaveType>>();
 /// The profile's file has been copied aside in this launch; the one copy is of the file as it was read.
 bool& isProfileCopied = ClassWide(false);
 
@@ -111,9 +113,7 @@ void CopyProfileAside() {
 
 /// A later version's profile is copied as it was read, before anything can write over it.
 void KeepLaterProfile() {
-    const auto version =
-        DataSerializer::Load<SaveManager::SaveVersion>(SaveManager::SaveVersionKey, DataSerializer::SaveType::BASE);
-    if (!IsLater(version.get())) return;
+    if (!laterVersions.contains(DataSerializer::SaveType::BASE)) return;
     Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
     if (LogFailureOf("back up the profile", CopyProfileAside)) return;
     leftAlone[DataSerializer::SaveType::BASE] =
@@ -262,6 +262,7 @@ void DataSerializer::LoadFile(SaveType type) {
     store.clear();
     damagedInPlace.erase(type);
     leftAlone.erase(type);
+    laterVersions.erase(type);
     try {
         if (Files::Exists(path)) {
             const auto records = NodeBytes::ReadFile(path, ReadRecords);
@@ -278,6 +279,7 @@ void DataSerializer::LoadFile(SaveType type) {
         SetFileAside(type);
         return;
     }
+    if (IsLater(Load<SaveManager::SaveVersion>(SaveManager::SaveVersionKey, type).get())) laterVersions.insert(type);
     // Only the run is judged: the profile of an older version may still hold run records, which its migration deletes.
     if (type != SaveType::RUN) {
         KeepLaterProfile();
@@ -313,6 +315,8 @@ void DataSerializer::SetFileAside(SaveType type) {
         detector->DamagedSaveLeftInPlace = true;
     }
 }
+
+bool DataSerializer::IsFromLaterVersion(SaveType type) { return laterVersions.contains(type); }
 
 void DataSerializer::BackupBaseFile() { LogFailureOf("back up the profile", CopyProfileAside); }
 

@@ -65,6 +65,8 @@ public:
     static void SetFileAside(SaveType type);
     /// Copies the profile's file beside it, once a launch.
     static void BackupBaseFile();
+    /// Whether the store's file, as this launch read it, was written by a later version of the game.
+    static bool IsFromLaterVersion(SaveType type);
     static std::filesystem::path GetFilePath(int profileIndex, SaveType type);
 
 private:

@@ -18,7 +18,11 @@ using ToolBox::Serialization::DataSerializer;
 std::string_view FaultOf(const PersistentSaveData* record) {
     if (!record) return "The record is not a profile";
     if (!record->DedoruzurLevels) return "The ladder levels are missing";
-    if (record->AchievementData.size() > AchievementData::Achievements.size()) return "There are unknown achievements";
+    // A later version may know more achievements than this one, which then keeps to those it knows.
+    const bool isLater = DataSerializer::IsFromLaterVersion(DataSerializer::SaveType::BASE);
+    if (!isLater && record->AchievementData.size() > AchievementData::Achievements.size()) {
+        return "There are unknown achievements";
+    }
     return {};
 }
 

@@ -52,12 +52,13 @@ protected:
     static fs::path ProfileFile() { return DataSerializer::GetFilePath(0, BASE); }
 
     /// Writes a profile as a game of that version would, with a field and a kind of record that this one does not
-    /// know, and gives its bytes.
+    /// know and an achievement more than it knows, and gives its bytes.
     static Bytes WriteProfileWithStrangers(int majorVersion) {
         Saving::PersistentSaveData profile;
         profile.DedoruzurLevels = {4, -1, 7, -1};
         profile.UnlockedOrbs = {"stone", "dagger", "test_glass"};
         profile.UnlockedRelics = {FREE_RELOAD, ADDITIONAL_NUBBIN_CHOICES, IMMORTAL};
+        profile.AchievementData.assign(Nubbin::Achievements::AchievementData::Achievements.size() + 1, true);
         const DataSerializer::Store store{
             {SaveManager::SaveVersionKey, std::make_shared<SaveManager::SaveVersion>(majorVersion, 0)},
             {profile.Name(), std::make_shared<Saving::PersistentSaveData>(profile)}};
@@ -291,6 +292,7 @@ TEST_F(SavingTest, ALaterVersionsProfileIsPlayedAsFarAsItCanBeReadAndKeptAsItWas
         EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Zizezeva), isLater ? 7 : -1);
         EXPECT_EQ(std::ranges::count(Profile()->UnlockedOrbs, "test_glass"), isLater);
         EXPECT_EQ(std::ranges::count(Profile()->UnlockedRelics, FREE_RELOAD), isLater);
+        EXPECT_EQ(AchievementManager::IsUnlocked(AchievementId::CLEAR_PEGBOARD), isLater);  // of one more than known
         EXPECT_EQ(ShowsTheNotice(), !isLater);
         const auto backups = Backups();  // the later version's file copied, or this version's damaged file moved
         ASSERT_EQ(backups.size(), 1u);
