@@ -24,6 +24,8 @@ void ThrowOn(std::error_code failure, std::string_view action, const Path& path)
     if (failure) Fail(action, path, failure.message());
 }
 
+constexpr mode_t PRIVATE_FOLDER = 0700;
+
 std::error_code LastFailure() { return {errno, std::generic_category()}; }
 
 /// Closes the file when the read ends, however it ends.
@@ -62,6 +64,18 @@ std::size_t SizeToRead(const OpenFile& file, const Path& path) {
     return static_cast<std::size_t>(status.st_size);
 }
 
+/// Makes the folder, and each missing one above it, open to the player alone, as the base-directory convention asks of
+/// the folders that it names.
+std::error_code MakeFolders(const Path& folder) {
+    std::error_code unreachable;
+    if (fs::is_directory(folder, unreachable)) return {};
+    if (folder.has_parent_path() && folder.parent_path() != folder) {
+        if (const auto failure = MakeFolders(folder.parent_path())) return failure;
+    }
+    if (mkdir(folder.c_str(), PRIVATE_FOLDER) != 0 && errno != EEXIST) return LastFailure();
+    return {};
+}
+
 void RequireUnused(const Path& path) {
     if (Exists(path)) ThrowOn(std::make_error_code(std::errc::file_exists), "create", path);
 }
@@ -97,7 +111,7 @@ Bytes ReadAllBytes(const Path& path) {
 void WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes) {
     const Path temporary = path.string() + ".tmp";
     std::error_code failure;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), failure);
+    if (path.has_parent_path()) failure = MakeFolders(path.parent_path());
     if (!failure) failure = WriteDurably(temporary, bytes);
     if (!failure) fs::rename(temporary, path, failure);
     if (failure) {
