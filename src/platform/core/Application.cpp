@@ -1,6 +1,8 @@
 #include "platform/core/Application.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 namespace {
 
 using WallClock = std::chrono::steady_clock;
+constexpr const char* DATA_FOLDER_NAME = "Nubbin";
 
 ApplicationOptions& currentOptions = ClassWide<ApplicationOptions>();
 bool& quitting = ClassWide(false);
@@ -38,12 +41,18 @@ std::filesystem::path TakePath(char* text) {
     return path;
 }
 
-// The base-directory convention ignores a data home that is empty or relative, and so must the game: SDL would take
-// an empty one as the root of the disk.
-void ForgetInvalidDataHome() {
-    constexpr const char* DATA_HOME = "XDG_DATA_HOME";
-    const char* dataHome = std::getenv(DATA_HOME);
-    if (dataHome && !std::filesystem::path(dataHome).is_absolute()) unsetenv(DATA_HOME);
+// The base-directory convention ignores a folder given as an empty or relative path, and so must the game: an empty
+// one would be the root of the disk, a relative one a folder below wherever the game was started.
+std::optional<std::filesystem::path> AbsoluteFolder(const char* path) {
+    if (!path || !std::filesystem::path(path).is_absolute()) return std::nullopt;
+    return path;
+}
+
+std::filesystem::path UserHome() {
+    if (auto home = AbsoluteFolder(std::getenv("HOME"))) return *home;
+    const passwd* user = getpwuid(getuid());
+    if (auto home = AbsoluteFolder(user ? user->pw_dir : nullptr)) return *home;
+    throw std::runtime_error("the player has no home folder to keep the saves in");
 }
 
 ApplicationOptions WithUsualFolders(ApplicationOptions options) {
@@ -141,8 +150,8 @@ bool Application::HasFocus() { return hasFocus; }
 void Application::SetRunInBackground(bool run) { runInBackground = run; }
 
 std::filesystem::path Application::UsualDataFolder() {
-    ForgetInvalidDataHome();
-    return TakePath(SDL_GetPrefPath("", "Nubbin"));
+    if (auto dataHome = AbsoluteFolder(std::getenv("XDG_DATA_HOME"))) return *dataHome / DATA_FOLDER_NAME;
+    return UserHome() / ".local/share" / DATA_FOLDER_NAME;
 }
 
 void Application::SetFocus(bool focused) {

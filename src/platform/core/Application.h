@@ -50,8 +50,8 @@ public:
     void Frame(float realSeconds);
 
     static const ApplicationOptions& Options();
-    /// The user's own data folder, made if need be: under XDG_DATA_HOME when that is an absolute path, otherwise under
-    /// HOME/.local/share.
+    /// The user's own data folder: under XDG_DATA_HOME when that is an absolute path, otherwise under the home folder's
+    /// .local/share. It is not made here: the first save makes it, and a folder that cannot be made is a failed save.
     static std::filesystem::path UsualDataFolder();
     static std::string_view Version();
     static void Quit();

@@ -14,6 +14,9 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 /// An empty sink restores the default, which prints to the standard error stream.
 void SetSink(Sink sink);
+/// From now on a line is printed only as far as the standard error stream takes it at once, and the rest is dropped.
+/// For a game that is about to end, which a stream that nobody reads must not keep from ending.
+void NeverWait();
 void Write(Level level, std::string_view line);
 
 template <class... Args>

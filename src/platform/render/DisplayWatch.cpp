@@ -16,15 +16,18 @@
 namespace {
 
 [[noreturn]] int EndGame(Display* display) {
-    Log::Error("Nubbin cannot go on: the connection to display {} was lost.", DisplayString(display));
-    // Nothing can be shown any more. The saves are on disk already, and the settings are written now, for they touch
-    // no window; whatever goes wrong there must not keep the game from ending. Not `exit`, which runs the exit handlers
-    // of every library, and one that touched the window would wait on the dead connection.
+    // Nothing can be shown any more. The saves are on disk already, and the settings are written first, for they touch
+    // no window; whatever goes wrong there must not keep the game from ending. Nor may the line that says why: a
+    // stream that nobody reads would hold it for ever.
+    Log::NeverWait();
     try {
         Preferences::Flush();
     } catch (...) {
-        // The line above already says why the game ends.
+        // The line below says why the game ends.
     }
+    Log::Error("Nubbin cannot go on: the connection to display {} was lost.", DisplayString(display));
+    // Not `exit`, which runs the exit handlers of every library, and one that touched the window would wait on the dead
+    // connection.
     std::_Exit(EXIT_FAILURE);
 }
 

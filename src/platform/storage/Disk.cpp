@@ -12,7 +12,8 @@ namespace Disk {
 namespace {
 
 constexpr mode_t FILE_MODE = 0666;
-constexpr mode_t FOLDER_MODE = 0777;
+/// The folders that the game makes are open to the player alone, as the base-directory convention asks of them.
+constexpr mode_t FOLDER_MODE = 0700;
 
 Files::Fault& fault = ClassWide<Files::Fault>();
 

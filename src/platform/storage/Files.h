@@ -41,7 +41,8 @@ bool Exists(const Path& path);
 /// with `UnusableFileError`, and nothing there can keep the read waiting.
 Bytes ReadAllBytes(const Path& path);
 
-/// Creates or replaces a file, and its folder if need be. However the process ends, the file is the old or the new one.
+/// Creates or replaces a file, and makes its missing folders, which only the player may open. However the process ends,
+/// the file is the old or the new one.
 void WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes);
 
 /// Neither overwrites an existing file: see `UnusedPath`.

@@ -21,13 +21,14 @@ std::string Arguments::Text(const std::string& option, const std::string& fallba
     return Has(option) ? _options.at(option) : fallback;
 }
 
-int Arguments::Number(const std::string& option, int fallback) const {
+int Arguments::Number(const std::string& option, int fallback, int largest) const {
     if (!Has(option)) return fallback;
     const std::string& text = _options.at(option);
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || *end != '\0' || number < 0)
         throw UsageError(fmt::format("--{} takes a whole number", option));
+    if (number > largest) throw UsageError(fmt::format("--{} takes a whole number up to {}", option, largest));
     return number;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,8 @@ public:
     const std::vector<std::string>& Words() const { return _words; }
     bool Has(const std::string& option) const { return _options.contains(option); }
     std::string Text(const std::string& option, const std::string& fallback = "") const;
-    int Number(const std::string& option, int fallback) const;
+    /// A whole number no greater than `largest`.
+    int Number(const std::string& option, int fallback, int largest = std::numeric_limits<int>::max()) const;
     /// The index of the option's value among the choices.
     int Choice(const std::string& option, const std::vector<std::string>& choices, int fallback) const;
 

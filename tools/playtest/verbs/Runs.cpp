@@ -5,6 +5,7 @@
 #include "playtest/verbs/PlayerOptions.h"
 #include "run/data/MapData.h"
 #include "run/data/StaticGameData.h"
+#include "run/ladder/DedoruzurManager.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ Playthrough::Plan PlanFor(const Arguments& arguments, int seed) {
             .style = PlayerOptions::Style(arguments, chance),
             .runClass = static_cast<Nubbin::ClassSystem::Class>(
                 PlayerOptions::Choose(arguments, "class", {"Nubbin", "Ravorare", "Zizezeva", "Dazirozeva"}, chance)),
-            .ladderLevel = arguments.Number("level", 0),
+            .ladderLevel = arguments.Number("level", 0, Dedoruzur::DedoruzurManager::AVAILABLE_DEDORUZUR_LEVELS),
             .relaunch = arguments.Has("relaunch"),
             .seed = chance.Next()};
 }
