@@ -1,0 +1,376 @@
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <fstream>
+
+#include "hud/pause/ModalPanel.h"
+#include "platform/content/Call.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/NodeBytes.h"
+#include "platform/storage/RecordSerializer.h"
+#include "platform/text/Strings.h"
+#include "platform/text/Text.h"
+#include "playtest/players/Sight.h"
+#include "run/ladder/DedoruzurManager.h"
+#include "run/saving/DataSerializer.h"
+#include "run/saving/PersistentPlayerData.h"
+#include "run/startup/Launch.h"
+#include "support/GameTest.h"
+#include "support/MapRig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Nubbin::ClassSystem::Class;
+using ToolBox::Serialization::DataSerializer;
+using enum DataSerializer::SaveType;
+
+/// The ways in which the system refuses an operation on a file.
+constexpr std::errc REFUSALS[] = {std::errc::io_error, std::errc::no_space_on_device, std::errc::permission_denied};
+
+/// The ladder level of the run that is won.
+constexpr int LEVEL = 5;
+
+/// What a scenario gives for its notice when the screen that should tell it never came.
+constexpr const char* NO_SCREEN = "(the screen never came)";
+
+/// What a clean launch finds once the menu stands: checksums of the two stores, the ladder level won, and whether a
+/// run is there to go on with; or what went wrong, an exception or error lines.
+struct Reading {
+    static void Describe(Fields<Reading>& fields) {
+        fields.Add("profile", &Reading::profile)
+            .Add("run", &Reading::run)
+            .Add("level", &Reading::level)
+            .Add("canBeContinued", &Reading::canBeContinued)
+            .Add("failure", &Reading::failure);
+    }
+
+    std::string profile, run;
+    int level = 0;
+    bool canBeContinued = false;
+    std::string failure;
+};
+
+/// What one play of a scenario came to, in the process that played it.
+struct Outcome {
+    static void Describe(Fields<Outcome>& fields) {
+        fields.Add("asked", &Outcome::asked)
+            .Add("told", &Outcome::told)
+            .Add("files", &Outcome::files)
+            .Add("relaunch", &Outcome::relaunch)
+            .Add("saved", &Outcome::saved);
+    }
+
+    /// Each operation that the disk was asked for, and the name of its file, in order.
+    std::vector<std::string> asked;
+    /// The notice of the next screen that has a panel.
+    std::string told;
+    /// Each file of the data folder and a checksum of its bytes, once the game has ended.
+    std::map<std::string, std::string> files;
+    Reading relaunch;
+    /// Played without a fault: what a launch finds before the scenario and after each file that it replaced.
+    std::vector<Reading> saved;
+};
+
+class DiskFaultTest;
+
+struct Scenario {
+    const char* name;
+    /// Leaves the files, and the game's state, from which the scenario is played.
+    void (DiskFaultTest::*prepare)();
+    /// Plays it, with the fault from its start, and gives what the next screen with a panel tells.
+    std::string (DiskFaultTest::*play)(Files::Fault);
+    /// The run ends in it, won.
+    bool isWon = false;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+/// The data folder's files and their bytes; none when there is no folder.
+using Contents = std::map<fs::path, std::string>;
+using Folder = std::optional<Contents>;
+
+std::string Checksum(std::string_view bytes) {
+    return fmt::format("{:08x}", crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+std::string Checksum(const DataSerializer::Store& store) {
+    const Bytes bytes = RecordSerializer::Serialize(store);
+    return Checksum({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+/// Each file's name, and a checksum of its bytes.
+std::map<std::string, std::string> Checksums(const Folder& folder) {
+    std::map<std::string, std::string> checksums;
+    for (const auto& [path, bytes] : folder.value_or(Contents{})) checksums[path.filename().string()] = Checksum(bytes);
+    return checksums;
+}
+
+/// The checksum of the settings' file; empty when there is none.
+std::string SettingsIn(const std::map<std::string, std::string>& checksums) {
+    const auto found = checksums.find("Preferences.data");
+    return found == checksums.end() ? "" : found->second;
+}
+
+/// Plays each scenario once as it should go, then again for each operation on the disk in turn, failing that one in
+/// each way the system can, each time in a process of its own that starts where the test stands.
+class DiskFaultTest : public GameTest, public MapRig, public testing::WithParamInterface<Scenario> {
+public:
+    DiskFaultTest() : MapRig(static_cast<Harness&>(*this)) {}
+
+    /// As at the very first launch, before the game has made its folder.
+    void ForgetEverything() { PutBack(std::nullopt); }
+
+    void EnterTheFirstRoom() {
+        StartRun("MinesMap");
+        ASSERT_TRUE(EnterRoom());
+    }
+
+    void LeaveARunInProgress() {
+        EnterTheFirstRoom();
+        Relaunch();
+    }
+
+    /// The run's first win: the summary shows what it unlocked, and saves the profile again.
+    void ReachTheBoss() { WalkToTheBoss(false); }
+    /// A win that unlocks nothing new, so that nothing is saved after it.
+    void ReachTheBossWithNothingNew() { WalkToTheBoss(true); }
+
+    std::string Launch(Files::Fault fault) {
+        Relaunch();
+        Files::SetFault(std::move(fault));
+        return OpenMenu();
+    }
+
+    std::string ReturnToMap(Files::Fault fault) {
+        Files::SetFault(std::move(fault));
+        LeaveRoom();
+        return Told();
+    }
+
+    /// From the boss, through the end of the run and its summary, to the menu.
+    std::string WinRun(Files::Fault fault) {
+        Files::SetFault(std::move(fault));
+        LeaveRoom();
+        if (!Sight::IsInScene("FinalWinScene")) return NO_SCREEN;
+        Advance(1);
+        LoadScene("RunSummary");
+        Step();
+        if (Sight::IsInScene("RunSummary")) Call::Send(*Scenes::FindNamed("Window"), "LoadMainMenu");
+        return ToldAtTheMenu();
+    }
+
+protected:
+    void WalkToTheBoss(bool isEverythingShown) {
+        const auto ladder = Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager");
+        ladder->SetRunDedoruzurLevelAndClass(LEVEL, Class::Nubbin);
+        StartRun("MinesMap");
+        if (isEverythingShown) Saving::PersistentPlayerData::Instance()->QueuedOrbUnlocks.clear();
+        for (int floor = 1; floor < 12; ++floor) {
+            ASSERT_TRUE(EnterRoom());
+            LeaveRoom();
+        }
+        ASSERT_EQ(EnterRoom()->RoomType, Worldmap::RoomType::BOSS);
+    }
+
+    /// What the scene's panel tells, if it is shown.
+    static std::string Told() {
+        const auto panel = ModalPanel::InScene();
+        return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
+                                                   : "";
+    }
+
+    std::string ToldAtTheMenu() {
+        if (!StepUntil([] { return Sight::IsInScene("MainMenu"); })) return NO_SCREEN;
+        Step();
+        return Told();
+    }
+
+    /// Launches the game as the program does.
+    std::string OpenMenu() {
+        LaunchGame();
+        return ToldAtTheMenu();
+    }
+
+    Folder ReadFolder() const {
+        if (!fs::exists(DataFolder())) return std::nullopt;
+        Contents contents;
+        for (const auto& entry : fs::directory_iterator(DataFolder())) {
+            contents[entry.path()] =
+                (std::stringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
+        }
+        return contents;
+    }
+
+    void PutBack(const Folder& folder) const {
+        fs::remove_all(DataFolder());
+        if (!folder) return;
+        fs::create_directory(DataFolder());
+        for (const auto& [path, bytes] : *folder) std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    /// The files set aside as damaged, or copied aside.
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const auto& [path, bytes] : ReadFolder().value_or(Contents{})) {
+            const std::string name = path.filename().string();
+            if (name.find("_bak") != name.npos || name.find(".bak") != name.npos) names.push_back(name);
+        }
+        return names;
+    }
+
+    /// Ends the game, and starts another on a disk that fails nothing.
+    void Restart() {
+        Files::SetFault({});
+        Relaunch();
+    }
+
+    /// What a launch of the game finds.
+    Reading Launched() {
+        ClearLog();
+        Reading reading;
+        try {
+            if (OpenMenu() == NO_SCREEN) reading.failure = "The menu never came\n";
+            reading.level = Saving::PersistentPlayerData::Instance()->DedoruzurLevels[Class::Nubbin];
+            reading.profile = Checksum(DataSerializer::GetData(BASE));
+            reading.run = Checksum(DataSerializer::GetData(RUN));
+            reading.canBeContinued = DataSerializer::HasKey("MapController", RUN);
+        } catch (const std::exception& failure) {
+            reading.failure = failure.what();
+        }
+        for (const auto& error : Errors()) reading.failure += error + "\n";
+        return reading;
+    }
+
+    /// Plays the scenario, failing the operation of that number, counting from 1, with that error; 0 fails none.
+    Outcome Play(int number, std::errc error) {
+        Outcome outcome;
+        std::vector<Folder> saved;
+        bool hasReplaced = true;  // what the folder holds at the start was saved too
+        const auto fault = [&](Files::Operation operation, const Files::Path& path) {
+            if (number == 0 && std::exchange(hasReplaced, operation == Files::Operation::RENAME)) {
+                saved.push_back(ReadFolder());
+            }
+            outcome.asked.push_back(fmt::format("{} {}", EnumName(operation), path.filename().string()));
+            return std::ssize(outcome.asked) == number ? std::make_error_code(error) : std::error_code{};
+        };
+        outcome.told = (this->*GetParam().play)(fault);
+        if (number == 0) saved.push_back(ReadFolder());
+        Restart();
+        outcome.files = Checksums(ReadFolder());
+        outcome.relaunch = Launched();
+        for (const Folder& folder : saved) {
+            Restart();
+            PutBack(folder);
+            outcome.saved.push_back(Launched());
+        }
+        return outcome;
+    }
+
+    /// Plays in a process of its own, which reports through a pipe: each play starts from where this process stands.
+    Outcome PlayApart(int number, std::errc error = {}) {
+        int report[2];
+        if (pipe(report) != 0) throw std::system_error(errno, std::generic_category(), "no pipe");
+        const pid_t player = fork();
+        if (player == 0) {
+            close(report[0]);
+            const Bytes bytes = NodeBytes::Encode(Values::Store(Play(number, error)));
+            _exit(write(report[1], bytes.data(), bytes.size()) == std::ssize(bytes) ? 0 : 1);
+        }
+        close(report[1]);
+        Bytes bytes;
+        std::uint8_t chunk[4096];
+        for (ssize_t count; (count = read(report[0], chunk, sizeof chunk)) > 0;) {
+            bytes.insert(bytes.end(), chunk, chunk + count);
+        }
+        close(report[0]);
+        int status = 0;
+        waitpid(player, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            return {.relaunch = {.failure = fmt::format("The game ended with status {:#x}", status)}};
+        }
+        return Values::Read<Outcome>(NodeBytes::Decode(bytes));
+    }
+};
+
+/// A save opens only its temporary file: any other open is of a file to be read.
+bool IsRead(std::string_view operation) {
+    return operation.starts_with("READ ") || (operation.starts_with("OPEN ") && !operation.ends_with(".tmp"));
+}
+
+/// What tells the player that the system refused to read the file.
+std::string NotReadNotice(std::string_view operation) {
+    return Strings::Translate(operation.ends_with(" Preferences.data") ? "Menu/settings_not_read"
+                                                                       : "Menu/save_data_not_read");
+}
+
+TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
+    const Scenario& scenario = GetParam();
+    OpenMenu();  // as the player did once, long ago
+    Relaunch();
+    (this->*scenario.prepare)();
+    const Folder before = ReadFolder();
+    const Outcome clean = PlayApart(0);
+    ASSERT_EQ(clean.relaunch.failure, "");
+    ASSERT_FALSE(clean.asked.empty());
+    EXPECT_EQ(clean.told, "");
+    std::set<std::string> savedProfiles, savedRuns;
+    for (const Reading& saved : clean.saved) {
+        EXPECT_EQ(saved.failure, "");
+        savedProfiles.insert(saved.profile);
+        savedRuns.insert(saved.run);
+    }
+    if (scenario.isWon) {
+        EXPECT_TRUE(clean.saved.front().canBeContinued);
+        EXPECT_EQ(clean.relaunch.level, LEVEL);
+        EXPECT_FALSE(clean.relaunch.canBeContinued);
+    }
+
+    for (int number = 1; number <= std::ssize(clean.asked); ++number) {
+        const std::string& operation = clean.asked[number - 1];
+        for (const std::errc error : REFUSALS) {
+            SCOPED_TRACE(fmt::format("{} of {}, {}: {}", number, clean.asked.size(), operation,
+                                     std::make_error_code(error).message()));
+            PutBack(before);
+            const Outcome faulty = PlayApart(number, error);
+            EXPECT_EQ(faulty.relaunch.failure, "");
+            // Up to the fault, the same operations as without it: so the fault fell on this one.
+            if (std::ssize(faulty.asked) < number) {
+                ADD_FAILURE() << "the fault never fell";
+                continue;
+            }
+            EXPECT_TRUE(std::equal(clean.asked.begin(), clean.asked.begin() + number, faulty.asked.begin()));
+
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
+            EXPECT_THAT(savedProfiles, testing::Contains(faulty.relaunch.profile)) << "a profile that no save left";
+            EXPECT_THAT(savedRuns, testing::Contains(faulty.relaunch.run)) << "a run that no save left";
+            EXPECT_THAT(SettingsIn(faulty.files),
+                        testing::AnyOf(SettingsIn(Checksums(before)), SettingsIn(clean.files)))
+                << "settings that the game never had";
+            if (scenario.isWon) {
+                EXPECT_NE(faulty.relaunch.level == LEVEL, faulty.relaunch.canBeContinued)
+                    << "a win without the end of its run, or an end without the win";
+            }
+
+            EXPECT_NE(faulty.told, NO_SCREEN);
+            if (IsRead(operation)) {
+                EXPECT_THAT(faulty.told, testing::HasSubstr(NotReadNotice(operation)));
+            } else if (faulty.files != clean.files) {
+                EXPECT_NE(faulty.told, "") << "nothing was told, and the files are not what the save left";
+            }
+        }
+    }
+}
+
+const Scenario SCENARIOS[] = {
+    {"FirstLaunch", &DiskFaultTest::ForgetEverything, &DiskFaultTest::Launch},
+    {"LaunchWithARun", &DiskFaultTest::LeaveARunInProgress, &DiskFaultTest::Launch},
+    {"MapSave", &DiskFaultTest::EnterTheFirstRoom, &DiskFaultTest::ReturnToMap},
+    {"FirstWin", &DiskFaultTest::ReachTheBoss, &DiskFaultTest::WinRun, true},
+    {"WinWithNothingNew", &DiskFaultTest::ReachTheBossWithNothingNew, &DiskFaultTest::WinRun, true},
+};
+INSTANTIATE_TEST_SUITE_P(Scenarios, DiskFaultTest, testing::ValuesIn(SCENARIOS),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
