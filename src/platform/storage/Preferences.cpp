@@ -48,12 +48,15 @@ public:
         try {
             Files::WriteAllBytes(_path, NodeBytes::Encode(Values::Store(current)));
             _onDisk = current;
+            hasUntoldWriteFailure = _isFailing = false;
         } catch (const FileError& failure) {
             Log::Error("{}", failure.what());
+            if (!std::exchange(_isFailing, true)) hasUntoldWriteFailure = true;
         }
     }
 
     Tables current;
+    bool hasUntoldWriteFailure = false;
     bool wasDamaged = false;
     bool wasRefused = false;
 
@@ -78,6 +81,8 @@ private:
     Files::Path _path = Files::DataFolder() / "Preferences.data";
     Tables _onDisk;
     bool _isWritable = true;
+    /// The last write failed.
+    bool _isFailing = false;
 };
 
 Tables& Current() { return Service<PreferenceFile>().current; }
@@ -109,6 +114,11 @@ void SetString(std::string_view key, std::string_view value) { Current().strings
 void Flush() {
     // Preferences never read have nothing to write, and reading them now could come too late, as the game ends.
     if (PreferenceFile* file = ServiceSlot<PreferenceFile>()) file->Flush();
+}
+
+bool TakeUntoldWriteFailure() {
+    PreferenceFile* file = ServiceSlot<PreferenceFile>();
+    return file && std::exchange(file->hasUntoldWriteFailure, false);
 }
 
 bool WasDamaged() { return Service<PreferenceFile>().wasDamaged; }

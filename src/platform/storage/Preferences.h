@@ -20,6 +20,9 @@ void SetString(std::string_view key, std::string_view value);
 
 /// Writes any changes. A failure is logged and the old file stays.
 void Flush();
+/// Whether a stretch of failed writes has begun since the last call, and no write has worked since: the game tells the
+/// player of each stretch once.
+bool TakeUntoldWriteFailure();
 
 /// Whether this launch found the file unreadable. The game tells the player, as it does for a damaged save.
 bool WasDamaged();

@@ -1,6 +1,7 @@
 #include "run/saving/CorruptionNotice.h"
 
 #include "hud/pause/ModalPanel.h"
+#include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
 #include "run/saving/DataSerializer.h"
 #include "run/saving/SaveManager.h"
@@ -31,6 +32,8 @@ constexpr Notice SETTINGS_NOT_READ{
     "Menu/settings_not_read",
     "The settings could not be read this time. The defaults apply, and the file is read again at the next launch."};
 constexpr Notice SAVE_FAILED{"Menu/save_failed", "The game could not be saved, and there is no panel to say so."};
+constexpr Notice SETTINGS_NOT_SAVED{"Menu/settings_not_saved",
+                                    "The settings could not be saved, and there is no panel to say so."};
 
 std::vector<Notice> Untold() {
     const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
@@ -46,6 +49,7 @@ std::vector<Notice> Untold() {
     }
     if (std::exchange(detector->SettingsCouldNotBeRead, false)) untold.push_back(SETTINGS_NOT_READ);
     if (ToolBox::Serialization::DataSerializer::TakeUntoldWriteFailure()) untold.push_back(SAVE_FAILED);
+    if (Preferences::TakeUntoldWriteFailure()) untold.push_back(SETTINGS_NOT_SAVED);
     return untold;
 }
 

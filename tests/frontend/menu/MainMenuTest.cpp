@@ -359,6 +359,28 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     EXPECT_EQ(Told(), Strings::Translate("Menu/save_failed"));
 }
 
+TEST_F(MainMenuTest, SettingsThatCouldNotBeSavedAreToldOnceUnlessAWriteMadeThemGood) {
+    OpenMenu();
+    const auto change = [](bool clickToAim) { SettingsManager::Instance->SaveClickToAim(clickToAim); };
+    const auto changeOnAFullDisk = [&](bool clickToAim) {
+        const FullDisk full;
+        change(clickToAim);  // as the options menu does
+    };
+    changeOnAFullDisk(true);
+    LoadScene("MainMenu");
+    EXPECT_EQ(Told(), Strings::Translate("Menu/settings_not_saved"));
+    changeOnAFullDisk(true);  // the same stretch, told already
+    LoadScene("MainMenu");
+    EXPECT_EQ(Told(), "");
+
+    change(true);
+    changeOnAFullDisk(false);
+    change(false);  // written at last: nothing is lost any more
+    LoadScene("MainMenu");
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(TakeLogged("Could not write"), 3);
+}
+
 TEST_F(MainMenuTest, WhatTheLaunchSetsAsideIsToldOnTheMenu) {
     using ToolBox::Serialization::DataSerializer;
     const std::pair<const char*, std::function<void()>> writes[] = {
