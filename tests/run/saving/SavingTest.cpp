@@ -51,6 +51,17 @@ protected:
     static fs::path RunFile() { return DataSerializer::GetFilePath(0, RUN); }
     static fs::path ProfileFile() { return DataSerializer::GetFilePath(0, BASE); }
 
+    /// The bytes of both save files as they stand.
+    struct SavedFiles {
+        static SavedFiles Read() { return {Files::ReadAllBytes(RunFile()), Files::ReadAllBytes(ProfileFile())}; }
+        bool operator==(const SavedFiles&) const = default;
+        friend void PrintTo(const SavedFiles& files, std::ostream* out) {
+            *out << "a run of " << files.run.size() << " bytes and a profile of " << files.profile.size() << " bytes";
+        }
+
+        Bytes run, profile;
+    };
+
     /// Writes a profile as a game of that version would, with a field and a kind of record that this one does not
     /// know and an achievement more than it knows, and gives its bytes.
     static Bytes WriteProfileWithStrangers(int majorVersion) {
@@ -123,6 +134,19 @@ protected:
         ladder->SaveDedoruzurData();
         Profile()->SavePersistentData();
         SaveManager::SaveRun();
+    }
+
+    /// Plays and saves, lets `change` do its work on the files, and launches again as far as the menu reads the saves.
+    /// Gives the run's file as it was saved.
+    Bytes SaveAndRelaunchAfter(const std::function<void()>& change) {
+        PlayALittle();
+        SaveRun();
+        Bytes run = Files::ReadAllBytes(RunFile());
+        change();
+        QuitAndLaunch();
+        SaveManager::Instance();
+        Profile();
+        return run;
     }
 
     void RestoreRun() {
@@ -313,14 +337,7 @@ TEST_F(SavingTest, ARunOutlivesADamagedOrMissingProfile) {
     };
     for (const auto& [damage, apply] : damages) {
         SCOPED_TRACE(damage);
-        PlayALittle();
-        SaveRun();
-        const Bytes run = Files::ReadAllBytes(RunFile());
-        apply();
-        QuitAndLaunch();
-        SaveManager::Instance();
-        Profile();
-
+        const Bytes run = SaveAndRelaunchAfter(apply);
         EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
         EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
         const bool isMissing = damage == std::string_view("missing");
@@ -409,8 +426,7 @@ struct ReadOnlyFolder {
 TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
     PlayALittle();
     SaveRun();
-    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
-    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    const SavedFiles saved = SavedFiles::Read();
     health->Set(7);
     Profile()->SetOrbUnlocked("test_glass");
     {
@@ -422,8 +438,7 @@ TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
         SaveRun();
     }
     EXPECT_EQ(TakeLogged("Could not save the game"), 4);
-    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
-    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+    EXPECT_EQ(SavedFiles::Read(), saved);
 
     SaveRun();  // once there is room again, what the failed saves held is written
     QuitAndLaunch();
@@ -434,8 +449,7 @@ TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
 TEST_F(SavingTest, AJointSaveThatFailedIsWrittenWholeByTheNextSave) {
     PlayALittle();
     SaveRun();
-    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
-    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    const SavedFiles saved = SavedFiles::Read();
     {
         const FullDisk full;
         const DataSerializer::JointSave asOne;
@@ -444,8 +458,7 @@ TEST_F(SavingTest, AJointSaveThatFailedIsWrittenWholeByTheNextSave) {
         Profile()->SavePersistentData();
     }
     EXPECT_EQ(TakeLogged("Could not save the game"), 1);  // once the first file failed, the other is left alone
-    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
-    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+    EXPECT_EQ(SavedFiles::Read(), saved);
 
     Profile()->SavePersistentData();  // with room again, even a save of the profile alone writes both
     QuitAndLaunch();
@@ -483,8 +496,7 @@ TEST_F(SavingTest, AJointSaveFinishedAtLaunchKeepsWhatItRemovedFromTheProfile) {
 TEST_F(SavingTest, AJointSaveLeftByAnExceptionWritesNoneOfIt) {
     PlayALittle();
     SaveRun();
-    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
-    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    const SavedFiles saved = SavedFiles::Read();
     const auto winThatFails = [this] {
         const DataSerializer::JointSave asOne;
         SaveManager::Instance()->DeleteRunData();
@@ -496,13 +508,11 @@ TEST_F(SavingTest, AJointSaveLeftByAnExceptionWritesNoneOfIt) {
     EXPECT_THROW(winThatFails(), std::runtime_error);
     EXPECT_EQ(TakeLogged("abandoned"), 1);
     EXPECT_TRUE(DataSerializer::TakeUntoldWriteFailure());  // told as a save that failed
-    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
-    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+    EXPECT_EQ(SavedFiles::Read(), saved);
 
     SaveManager::SaveRun();  // later saves find the stores as they were before it, and write neither half
     SaveManager::SaveBase();
-    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
-    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+    EXPECT_EQ(SavedFiles::Read(), saved);
 }
 
 TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
@@ -568,8 +578,7 @@ TEST_F(SavingTest, AFileTheSystemRefusedToReadIsLeftWholeAndReadAgainAtTheNextLa
 TEST_F(SavingTest, AFolderThatMayNotBeSearchedIsNoFolderWithoutSaves) {
     PlayALittle();
     SaveRun();
-    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
-    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
+    const SavedFiles saved = SavedFiles::Read();
     {
         const ReadOnlyFolder unsearchable(fs::perms::none);
         DataSerializer::Setup();
@@ -585,8 +594,7 @@ TEST_F(SavingTest, AFolderThatMayNotBeSearchedIsNoFolderWithoutSaves) {
     EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 2);
 
     QuitAndLaunch();
-    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
-    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+    EXPECT_EQ(SavedFiles::Read(), saved);
     EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
     EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
 }
@@ -594,9 +602,8 @@ TEST_F(SavingTest, AFolderThatMayNotBeSearchedIsNoFolderWithoutSaves) {
 TEST_F(SavingTest, AJointSaveWritesNeitherFileWhileOneLiesUnread) {
     PlayALittle();
     SaveRun();
-    const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
-    const Bytes savedRun = Files::ReadAllBytes(RunFile()), savedProfile = Files::ReadAllBytes(profileFile);
-    QuitAndLaunch(FailOnce(Files::Operation::READ, profileFile, std::errc::io_error));
+    const SavedFiles saved = SavedFiles::Read();
+    QuitAndLaunch(FailOnce(Files::Operation::READ, ProfileFile(), std::errc::io_error));
     SaveManager::Instance();
     RestoreRun();
     Profile();
@@ -610,8 +617,7 @@ TEST_F(SavingTest, AJointSaveWritesNeitherFileWhileOneLiesUnread) {
     EXPECT_TRUE(DataSerializer::TakeUntoldWriteFailure());
     SaveManager::Instance()->DeleteRunData();  // a run begun afterwards does not write the run file alone either
     TakeLogged("Could not save the game");
-    EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
-    EXPECT_EQ(Files::ReadAllBytes(profileFile), savedProfile);
+    EXPECT_EQ(SavedFiles::Read(), saved);
 
     QuitAndLaunch();  // the run is still there to be won, and the profile is the one that was saved
     EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
@@ -628,14 +634,7 @@ TEST_F(SavingTest, ASaveMakesItsTemporaryFileAfresh) {
     };
     for (const auto& [leftover, make] : leftovers) {
         SCOPED_TRACE(leftover);
-        PlayALittle();
-        SaveRun();
-        const Bytes savedRun = Files::ReadAllBytes(RunFile());
-        make();
-        QuitAndLaunch();
-        SaveManager::Instance();
-        Profile();  // which writes the profile
-
+        const Bytes savedRun = SaveAndRelaunchAfter(make);  // whose launch writes the profile
         EXPECT_EQ(Files::ReadAllBytes(RunFile()), savedRun);
         EXPECT_FALSE(Files::Exists(temporary));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(profileFile)));
