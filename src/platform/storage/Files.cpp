@@ -77,7 +77,13 @@ std::error_code MakeFolders(const Path& folder) {
     if (const Path above = folder.parent_path(); !above.empty() && above != folder) {
         if (const std::error_code aboveFailure = MakeFolders(above)) return aboveFailure;
     }
-    return Disk::MakeFolder(folder);
+    const std::error_code making = Disk::MakeFolder(folder);
+    // Made by someone else meanwhile: what was wanted is there.
+    if (making == std::errc::file_exists && !Disk::Status(folder, Disk::Links::FOLLOW, status) &&
+        S_ISDIR(status.st_mode)) {
+        return {};
+    }
+    return making;
 }
 
 void RequireUnused(const Path& path) {
