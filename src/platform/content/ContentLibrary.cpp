@@ -197,10 +197,9 @@ bool ContentLibrary::IsBuildable(const Node& entry, std::string_view group) cons
 }
 
 Ref<SceneObject> ContentLibrary::FindTemplate(std::string_view name, std::string_view group) {
-    const Node* entry = _templates.Find(name);
-    if (!entry || !IsBuildable(*entry, group)) return nullptr;
+    if (!HasTemplate(name, group)) return nullptr;
     return BuildOnce(_builtTemplates, name, [&](Ref<SceneObject>& result) {
-        BuildTemplate(BlueprintNamed(Node::Scalar(std::string(name), entry->Origin())), result);
+        BuildTemplate(BlueprintNamed(Node::Scalar(std::string(name), _templates.Find(name)->Origin())), result);
     });
 }
 

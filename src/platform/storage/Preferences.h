@@ -24,7 +24,7 @@ void Flush();
 /// player of each stretch once.
 bool TakeUntoldWriteFailure();
 
-/// Whether this launch found the file unreadable. The game tells the player, as it does for a damaged save.
+/// Whether this launch found the file damaged. The game tells the player, as it does for a damaged save.
 bool WasDamaged();
 /// Whether that file could not be moved aside either, and so lies where it was, untouched.
 bool WasLeftInPlace();
