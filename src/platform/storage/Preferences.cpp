@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Service.h"
+#include "platform/storage/FailedWrites.h"
 #include "platform/storage/NodeBytes.h"
 
 namespace {
@@ -48,15 +49,15 @@ public:
         try {
             Files::WriteAllBytes(_path, NodeBytes::Encode(Values::Store(current)));
             _onDisk = current;
-            hasUntoldWriteFailure = _isFailing = false;
+            failedWrites.Note(0, true);
         } catch (const FileError& failure) {
             Log::Error("{}", failure.what());
-            if (!std::exchange(_isFailing, true)) hasUntoldWriteFailure = true;
+            failedWrites.Note(0, false);
         }
     }
 
     Tables current;
-    bool hasUntoldWriteFailure = false;
+    FailedWrites<> failedWrites;
     bool wasDamaged = false;
     bool wasRefused = false;
 
@@ -81,8 +82,6 @@ private:
     Files::Path _path = Files::DataFolder() / "Preferences.data";
     Tables _onDisk;
     bool _isWritable = true;
-    /// The last write failed.
-    bool _isFailing = false;
 };
 
 Tables& Current() { return Service<PreferenceFile>().current; }
@@ -118,7 +117,7 @@ void Flush() {
 
 bool TakeUntoldWriteFailure() {
     PreferenceFile* file = ServiceSlot<PreferenceFile>();
-    return file && std::exchange(file->hasUntoldWriteFailure, false);
+    return file && file->failedWrites.TakeUntold();
 }
 
 bool WasDamaged() { return Service<PreferenceFile>().wasDamaged; }

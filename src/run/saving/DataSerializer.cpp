@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/storage/DateTime.h"
+#include "platform/storage/FailedWrites.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/NodeBytes.h"
 #include "platform/storage/RecordSerializer.h"
@@ -24,7 +25,7 @@ auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
 auto& leftAlone = ClassWide<std::map<DataSerializer::SaveType, std::string>>();
 /// The stores whose file, as read at launch, a later version of the game wrote.
 auto& laterVersions = ClassWide<std::set<DataSerializer::SaveType>>();
-/// The profile's file has been copied aside in this launch; the one copy is of the file as it was read.
+/// The profile's file has been copied aside since it was read; the one copy is of the file as it was read.
 bool& isProfileCopied = ClassWide(false);
 
 /// Marks the profile's records while the run file carries them, in a joint save.
@@ -48,10 +49,8 @@ DataSerializer::Record CopyOf(const SaveObjectData& record) {
     return {copy, static_cast<const SaveObjectData*>(type->CastTo(typeid(SaveObjectData), copy.get()))};
 }
 
-/// For each store, whether its file failed to be written the last time.
-std::array<bool, 2>& failingWrites = ClassWide<std::array<bool, 2>>();
-/// A stretch of failed writes began, and nobody has told the player yet.
-bool& hasUntoldWriteFailure = ClassWide(false);
+/// The failed writes of the two stores' files.
+auto& failedWrites = ClassWide<FailedWrites<2>>();
 
 /// Runs a file operation whose failure the game can live with. False when it failed.
 bool LogFailureOf(std::string_view what, const std::function<void()>& operation) {
@@ -84,7 +83,7 @@ bool IsLater(const SaveManager::SaveVersion* version) {
 }
 
 /// The version record is read before the rest, to learn how strictly the rest is read.
-bool IsFromLaterVersion(const Node& tree) {
+bool IsTreeFromLaterVersion(const Node& tree) {
     const Node& stored = tree[SaveManager::SaveVersionKey];
     if (!stored) return false;
     using RecordSerializer::Reading;
@@ -98,12 +97,12 @@ DataSerializer::Store ReadRecords(std::span<const std::uint8_t> bytes) {
     using enum RecordSerializer::Reading;
     if (bytes.empty()) throw DamagedDataError("it is empty");
     const Node tree = NodeBytes::Decode(bytes);
-    const auto records =
-        RecordSerializer::DeserializeTree<SaveObjectData>(tree, IsFromLaterVersion(tree) ? SKIPPING_UNKNOWN : STRICT);
+    const auto records = RecordSerializer::DeserializeTree<SaveObjectData>(
+        tree, IsTreeFromLaterVersion(tree) ? SKIPPING_UNKNOWN : STRICT);
     return {records.begin(), records.end()};
 }
 
-/// Copies the profile's file beside it, once a launch. Throws `FileError`.
+/// Copies the profile's file beside it, once for each read of it. Throws `FileError`.
 void CopyProfileAside() {
     if (isProfileCopied) return;
     const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, DataSerializer::SaveType::BASE);
@@ -111,23 +110,25 @@ void CopyProfileAside() {
     isProfileCopied = true;
 }
 
+/// Nothing writes over the profile's file until the next launch.
+void LeaveProfileAlone(std::string_view why) {
+    leftAlone[DataSerializer::SaveType::BASE] =
+        fmt::format("{} is kept {}",
+                    DataSerializer::GetFilePath(currentProfileIndex, DataSerializer::SaveType::BASE).string(), why);
+}
+
 /// A later version's profile is copied as it was read, before anything can write over it.
 void KeepLaterProfile() {
     if (!laterVersions.contains(DataSerializer::SaveType::BASE)) return;
     Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
-    if (LogFailureOf("back up the profile", CopyProfileAside)) return;
-    leftAlone[DataSerializer::SaveType::BASE] =
-        fmt::format("{} is kept as a later version wrote it, as no copy of it could be made",
-                    DataSerializer::GetFilePath(currentProfileIndex, DataSerializer::SaveType::BASE).string());
+    if (!LogFailureOf("back up the profile", CopyProfileAside)) {
+        LeaveProfileAlone("as a later version wrote it, as no copy of it could be made");
+    }
 }
 
 /// Notes whether a file was written; the first failure after the files were all written begins a stretch.
 void NoteWrite(DataSerializer::SaveType type, bool isWritten) {
-    bool& isFailing = failingWrites[static_cast<int>(type)];
-    if (!isWritten && !isFailing) hasUntoldWriteFailure = true;
-    isFailing = !isWritten;
-    // Once every file is written again, nothing is at risk any more.
-    if (std::ranges::none_of(failingWrites, std::identity{})) hasUntoldWriteFailure = false;
+    failedWrites.Note(static_cast<std::size_t>(type), isWritten);
 }
 
 /// Throws when the store's file must be left as it is.
@@ -254,7 +255,7 @@ DataSerializer::JointSave::~JointSave() {
     }
 }
 
-bool DataSerializer::TakeUntoldWriteFailure() { return std::exchange(hasUntoldWriteFailure, false); }
+bool DataSerializer::TakeUntoldWriteFailure() { return failedWrites.TakeUntold(); }
 
 void DataSerializer::LoadFile(SaveType type) {
     const Files::Path path = GetFilePath(currentProfileIndex, type);
@@ -263,6 +264,7 @@ void DataSerializer::LoadFile(SaveType type) {
     damagedInPlace.erase(type);
     leftAlone.erase(type);
     laterVersions.erase(type);
+    if (type == SaveType::BASE) isProfileCopied = false;
     try {
         if (Files::Exists(path)) {
             const auto records = NodeBytes::ReadFile(path, ReadRecords);
@@ -318,7 +320,11 @@ void DataSerializer::SetFileAside(SaveType type) {
 
 bool DataSerializer::IsFromLaterVersion(SaveType type) { return laterVersions.contains(type); }
 
-void DataSerializer::BackupBaseFile() { LogFailureOf("back up the profile", CopyProfileAside); }
+bool DataSerializer::BackupBaseFile() {
+    if (LogFailureOf("back up the profile", CopyProfileAside)) return true;
+    LeaveProfileAlone("as no copy of it could be made");
+    return false;
+}
 
 std::filesystem::path DataSerializer::GetFilePath(int profileIndex, SaveType type) {
     return Files::DataFolder() / fmt::format("{}_{}{}.data", FILE_NAME, profileIndex, type == SaveType::RUN ? "r" : "");

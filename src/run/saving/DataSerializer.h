@@ -64,7 +64,9 @@ public:
     /// the move fails the file stays, and no save writes over it until it can be moved.
     static void SetFileAside(SaveType type);
     /// Copies the profile's file beside it, once a launch.
-    static void BackupBaseFile();
+    /// Copies the profile's file beside it, once a launch. When no copy can be made, nothing writes over the file
+    /// until the next launch, and the result is false.
+    static bool BackupBaseFile();
     /// Whether the store's file, as this launch read it, was written by a later version of the game.
     static bool IsFromLaterVersion(SaveType type);
     static std::filesystem::path GetFilePath(int profileIndex, SaveType type);

@@ -42,10 +42,11 @@ void PersistentPlayerData::Load() {
         Restore(*record);
     } else {
         if (DataSerializer::HasKey(SAVE_KEY, DataSerializer::SaveType::BASE)) {
-            DataSerializer::BackupBaseFile();
             Log::Error("Error loading save data! {}, backing up save file...", fault);
-            // The copy is what was set aside, and the menu tells of it.
-            SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
+            // The copy is what was set aside, and the menu tells of it; without one, the file is left alone.
+            const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
+            detector->SaveFileHasBeenCorrupted = true;
+            detector->DamagedSaveLeftInPlace = !DataSerializer::BackupBaseFile();
         }
         SavePersistentData();
     }

@@ -423,6 +423,25 @@ struct ReadOnlyFolder {
     uid_t user = geteuid();
 };
 
+TEST_F(SavingTest, AProfileThatCanNeitherBeRestoredNorCopiedIsLeftAsItIs) {
+    Saving::PersistentSaveData().Save();  // without its ladder levels
+    SaveManager::SaveBase();
+    const Bytes stored = Files::ReadAllBytes(ProfileFile());
+    QuitAndLaunch();
+    {
+        const ReadOnlyFolder readOnly;
+        Profile();
+    }
+    EXPECT_EQ(TakeLogged("Error loading save data!"), 1);
+    EXPECT_EQ(TakeLogged("Could not back up the profile"), 1);
+    Profile()->SavePersistentData();  // the folder can be written again, but there is no copy of the file
+    EXPECT_EQ(TakeLogged("Could not save the game"), 2);
+    EXPECT_EQ(Files::ReadAllBytes(ProfileFile()), stored);
+    EXPECT_THAT(Backups(), testing::IsEmpty());
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged("could not be moved aside"), 1);
+}
+
 TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
     PlayALittle();
     SaveRun();
