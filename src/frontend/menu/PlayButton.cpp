@@ -45,11 +45,9 @@ void PlayButton::Describe(Fields<PlayButton>& fields) {
 }
 REGISTER_TYPE(PlayButton);
 
-void PlayButton::OnCreated() {
-    _mainCanvasCameraY = Camera::Main()->Object().Position().y;
-    SaveManager::Instance();  // its version check may set a run aside, which the notice must tell too
-    Saving::ShowSaveNotices(FindOrMakeModalPanel());
-}
+void PlayButton::OnCreated() { _mainCanvasCameraY = Camera::Main()->Object().Position().y; }
+
+void PlayButton::OnFirstRun() { Saving::ShowSaveNotices(FindOrMakeModalPanel()); }
 
 Ref<ModalPanel> PlayButton::FindOrMakeModalPanel() const {
     if (_modalPanel) return _modalPanel;

@@ -40,6 +40,8 @@ public:
 private:
     void OnCreated() override;
     void OnActivated() override;
+    /// Once the scene has started, the notice tells of all that went wrong with the files, its start included.
+    void OnFirstRun() override;
 
     Ref<ModalPanel> FindOrMakeModalPanel() const;
     void Travel(Ref<CanvasGroup> from, float fadeTime, float cameraY, void (PlayButton::*arrive)());

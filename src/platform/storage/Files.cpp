@@ -128,10 +128,12 @@ void Move(const Path& from, const Path& to) {
     ThrowOn(Disk::Rename(from, to), "move", from);
 }
 
-void Copy(const Path& from, const Path& to) {
-    RequireUnused(to);
-    WriteAllBytes(to, ReadAllBytes(from));
+void WriteNew(const Path& path, std::span<const std::uint8_t> bytes) {
+    RequireUnused(path);
+    WriteAllBytes(path, bytes);
 }
+
+void Copy(const Path& from, const Path& to) { WriteNew(to, ReadAllBytes(from)); }
 
 Path SetAside(const Path& path) {
     const Path aside = UnusedPath(path.string() + DateTime::Now().Format("_bakyyyyMMddHHmmss"));

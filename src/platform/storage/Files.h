@@ -45,6 +45,9 @@ Bytes ReadAllBytes(const Path& path);
 /// the file is the old or the new one.
 void WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes);
 
+/// Makes a file that nothing has the name of yet, durably, as `WriteAllBytes` does.
+void WriteNew(const Path& path, std::span<const std::uint8_t> bytes);
+
 /// Neither overwrites an existing file: see `UnusedPath`.
 void Move(const Path& from, const Path& to);
 void Copy(const Path& from, const Path& to);

@@ -3,8 +3,8 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Service.h"
-#include "platform/storage/FailedWrites.h"
 #include "platform/storage/NodeBytes.h"
+#include "platform/storage/StoredFile.h"
 
 namespace {
 
@@ -23,65 +23,37 @@ struct Tables {
     Table<std::string> strings;
 };
 
-/// The preferences of the running application, read on first use and written at its end. A damaged file is set
-/// aside, as a damaged save is, and never written over; one that the system refused to read is left as it is until
-/// the next launch.
+/// The preferences of the running application, read on first use and written at its end. What becomes of the file
+/// is what becomes of a save's: one that cannot be used is set aside, one that the system refused to read is left as
+/// it is until the next launch.
 class PreferenceFile {
 public:
     PreferenceFile() {
-        try {
-            if (Files::Exists(_path)) _onDisk = NodeBytes::ReadFile(_path, &ReadTables);
-        } catch (const FileError& refusal) {
-            Log::Warning("The stored preferences could not be read, so the defaults apply until the next launch. {}",
-                         refusal.what());
-            wasRefused = true;
-            _isWritable = false;
-        } catch (const std::exception& failure) {
-            Log::Warning("The stored preferences could not be read, so the defaults apply. {}", failure.what());
-            SetAside();
+        file.Read(
+            [this](std::span<const std::uint8_t> bytes) { _onDisk = Values::Read<Tables>(NodeBytes::Decode(bytes)); });
+        if (file.GetState() != StoredFile::State::READ && file.GetState() != StoredFile::State::ABSENT) {
+            Log::Warning("The stored preferences could not be read, so the defaults apply");
         }
         current = _onDisk;
     }
     ~PreferenceFile() { Flush(); }
 
     void Flush() {
-        if (current == _onDisk || !_isWritable) return;
+        // Settings that could not be read are not written over: the notice said that changes are not kept.
+        if (current == _onDisk || file.IsLeftAlone()) return;
         try {
-            Files::WriteAllBytes(_path, NodeBytes::Encode(Values::Store(current)));
+            file.Write(NodeBytes::Encode(Values::Store(current)));
             _onDisk = current;
-            failedWrites.Note(0, true);
         } catch (const FileError& failure) {
             Log::Error("{}", failure.what());
-            failedWrites.Note(0, false);
         }
     }
 
+    StoredFile file{Files::DataFolder() / "Preferences.data"};
     Tables current;
-    FailedWrites<> failedWrites;
-    bool wasDamaged = false;
-    bool wasRefused = false;
-
-    bool IsWritable() const { return _isWritable; }
 
 private:
-    static Tables ReadTables(std::span<const std::uint8_t> bytes) {
-        return Values::Read<Tables>(NodeBytes::Decode(bytes));
-    }
-
-    void SetAside() {
-        wasDamaged = true;
-        try {
-            Files::SetAside(_path);
-        } catch (const FileError& failure) {
-            // What stays in its place may still be worth saving by hand, so this launch keeps its settings to itself.
-            _isWritable = false;
-            Log::Error("Could not set the damaged preferences aside: {}", failure.what());
-        }
-    }
-
-    Files::Path _path = Files::DataFolder() / "Preferences.data";
     Tables _onDisk;
-    bool _isWritable = true;
 };
 
 Tables& Current() { return Service<PreferenceFile>().current; }
@@ -115,15 +87,15 @@ void Flush() {
     if (PreferenceFile* file = ServiceSlot<PreferenceFile>()) file->Flush();
 }
 
-bool TakeUntoldWriteFailure() {
-    PreferenceFile* file = ServiceSlot<PreferenceFile>();
-    return file && file->failedWrites.TakeUntold();
+void Load() { Service<PreferenceFile>(); }
+
+const StoredFile* File() {
+    const PreferenceFile* preferences = ServiceSlot<PreferenceFile>();
+    return preferences ? &preferences->file : nullptr;
 }
 
-bool WasDamaged() { return Service<PreferenceFile>().wasDamaged; }
-
-bool WasLeftInPlace() { return WasDamaged() && !Service<PreferenceFile>().IsWritable(); }
-
-bool WasRefused() { return Service<PreferenceFile>().wasRefused; }
+void MarkTold() {
+    if (PreferenceFile* preferences = ServiceSlot<PreferenceFile>()) preferences->file.MarkTold();
+}
 
 }  // namespace Preferences

@@ -4,69 +4,105 @@
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
 #include "run/saving/DataSerializer.h"
-#include "run/saving/SaveManager.h"
 
 namespace {
 
-/// Something the player has not been told yet: the term on the panel, and the line in the log without one.
+using ToolBox::Serialization::DataSerializer;
+using State = StoredFile::State;
+using Fault = StoredFile::Fault;
+
+/// One thing that the player has not been told yet: a term, and what stands in its text.
 struct Notice {
-    const char* term;
-    const char* logLine;
+    std::string term;
+    ParameterValues parameters;
+
+    bool operator==(const Notice&) const = default;
 };
 
-constexpr Notice SAVE_SET_ASIDE{
-    "Menu/save_data_corrupted",
-    "Save data was corrupted. The previous save data was backed up and a new save file will be created."};
-constexpr Notice SAVE_LEFT_IN_PLACE{
-    "Menu/save_data_unreadable",
-    "Save data was corrupted and could not be moved aside. It is left as it is, and not written over."};
-constexpr Notice SAVE_NOT_READ{
-    "Menu/save_data_not_read",
-    "Save data could not be read this time. It is left as it is, not written over, and read again at the next launch."};
-constexpr Notice SETTINGS_SET_ASIDE{"Menu/settings_corrupted",
-                                    "The settings could not be read. They were set aside, and the defaults apply."};
-constexpr Notice SETTINGS_LEFT_IN_PLACE{
-    "Menu/settings_unreadable",
-    "The settings could not be read, nor moved aside. They are left as they are, and the defaults apply."};
-constexpr Notice SETTINGS_NOT_READ{
-    "Menu/settings_not_read",
-    "The settings could not be read this time. The defaults apply, and the file is read again at the next launch."};
-constexpr Notice SAVE_FAILED{"Menu/save_failed", "The game could not be saved, and there is no panel to say so."};
-constexpr Notice SETTINGS_NOT_SAVED{"Menu/settings_not_saved",
-                                    "The settings could not be saved, and there is no panel to say so."};
+/// The log's line for the notice of a damaged save, when no panel can show it.
+constexpr const char* SAVE_SET_ASIDE_LINE =
+    "Save data was corrupted. The previous save data was backed up and a new save file will be created.";
 
-std::vector<Notice> Untold() {
-    const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
-    std::vector<Notice> untold;
-    if (std::exchange(detector->SaveFileHasBeenCorrupted, false)) {
-        // Only a file that was really moved may be said to be set aside.
-        untold.push_back(std::exchange(detector->DamagedSaveLeftInPlace, false) ? SAVE_LEFT_IN_PLACE : SAVE_SET_ASIDE);
+/// The term that tells what became of a save, or nothing when there is nothing to tell.
+const char* SaveTermOf(const StoredFile& file) {
+    switch (file.GetState()) {
+        case State::REFUSED: return "Menu/save_data_not_read";
+        case State::SET_ASIDE:
+            if (file.GetFault() == Fault::LATER_VERSION) return "Menu/save_data_later";
+            return file.GetFault() == Fault::UNUSABLE ? "Menu/save_data_unusable" : "Menu/save_data_corrupted";
+        case State::LEFT_IN_PLACE:
+            if (file.GetFault() != Fault::LATER_VERSION) return "Menu/save_data_unreadable";
+            return file.CarriesJointSave() ? "Menu/save_data_later_unfinished" : "Menu/save_data_later_uncopied";
+        default: return nullptr;
     }
-    if (std::exchange(detector->SaveFileCouldNotBeRead, false)) untold.push_back(SAVE_NOT_READ);
-    if (std::exchange(detector->SettingsHaveBeenDamaged, false)) {
-        untold.push_back(std::exchange(detector->DamagedSettingsLeftInPlace, false) ? SETTINGS_LEFT_IN_PLACE
-                                                                                    : SETTINGS_SET_ASIDE);
-    }
-    if (std::exchange(detector->SettingsCouldNotBeRead, false)) untold.push_back(SETTINGS_NOT_READ);
-    if (ToolBox::Serialization::DataSerializer::TakeUntoldWriteFailure()) untold.push_back(SAVE_FAILED);
-    if (Preferences::TakeUntoldWriteFailure()) untold.push_back(SETTINGS_NOT_SAVED);
-    return untold;
 }
 
-/// What a screen without a panel could not tell: it waits for the next screen that has one.
-auto& waiting = ClassWide<std::vector<Notice>>();
+const char* SettingsTermOf(const StoredFile& file) {
+    switch (file.GetState()) {
+        case State::REFUSED: return "Menu/settings_not_read";
+        case State::SET_ASIDE: return "Menu/settings_corrupted";
+        case State::LEFT_IN_PLACE: return "Menu/settings_unreadable";
+        default: return nullptr;
+    }
+}
+
+ParameterValues PlacesOf(const StoredFile& file) {
+    return {{"PLACE", file.Path().string()}, {"COPY", file.Aside().string()}};
+}
+
+/// Each thing that the player has not heard of the saves and the settings, read off what this launch knows of them.
+std::vector<Notice> Untold() {
+    std::vector<Notice> untold;
+    const auto add = [&untold](Notice notice) {
+        if (std::ranges::find(untold, notice) == untold.end()) untold.push_back(std::move(notice));
+    };
+    bool hasFailedWrite = DataSerializer::HasUntoldJointSaveFailure();
+    for (const auto& [type, name] : {std::pair{DataSerializer::SaveType::RUN, "Menu/saved_run"},
+                                     std::pair{DataSerializer::SaveType::BASE, "Menu/saved_profile"}}) {
+        const StoredFile& file = DataSerializer::File(type);
+        const char* term = file.IsStateUntold() ? SaveTermOf(file) : nullptr;
+        if (term) {
+            ParameterValues parameters = PlacesOf(file);
+            parameters["FILE"] = Strings::Translate(name);
+            add({term, std::move(parameters)});
+        }
+        hasFailedWrite |= file.IsWriteFailureUntold();
+    }
+    if (const StoredFile* settings = Preferences::File()) {
+        if (const char* term = settings->IsStateUntold() ? SettingsTermOf(*settings) : nullptr) {
+            add({term, PlacesOf(*settings)});
+        }
+    }
+    if (hasFailedWrite) add({"Menu/save_failed", {}});
+    if (const StoredFile* settings = Preferences::File(); settings && settings->IsWriteFailureUntold()) {
+        add({"Menu/settings_not_saved", {}});
+    }
+    return untold;
+}
 
 }  // namespace
 
 void Saving::ShowSaveNotices(Ref<ModalPanel> panel) {
-    for (const Notice& notice : Untold()) {
-        if (!panel) Log::Warning("{}", notice.logLine);
-        if (std::ranges::find(waiting, notice.term, &Notice::term) == waiting.end()) waiting.push_back(notice);
+    const std::vector<Notice> untold = Untold();
+    if (untold.empty()) return;
+    if (!panel) {
+        // Still untold: the next screen with a panel says it.
+        for (const Notice& notice : untold) {
+            const bool isDamage = notice.term == "Menu/save_data_corrupted";
+            if (isDamage) {
+                Log::Warning("{}", SAVE_SET_ASIDE_LINE);
+            } else {
+                Log::Warning("There is no panel to say so: {}",
+                             Strings::TranslateInto(Strings::ENGLISH, notice.term, notice.parameters));
+            }
+        }
+        return;
     }
-    if (!panel || waiting.empty()) return;
     std::string text;
-    for (const Notice& notice : std::exchange(waiting, {})) {
-        text += (text.empty() ? "" : "\n\n") + Strings::Translate(notice.term);
+    for (const Notice& notice : untold) {
+        text += (text.empty() ? "" : "\n\n") + Strings::Translate(notice.term, notice.parameters);
     }
+    DataSerializer::MarkTold();
+    Preferences::MarkTold();
     panel->Notify(text);
 }

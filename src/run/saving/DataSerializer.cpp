@@ -3,41 +3,51 @@
 #include <ranges>
 #include <set>
 
-#include "platform/storage/DateTime.h"
-#include "platform/storage/FailedWrites.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/NodeBytes.h"
 #include "platform/storage/RecordSerializer.h"
+#include "platform/storage/StoredFile.h"
 #include "run/saving/SaveManager.h"
 
 namespace ToolBox::Serialization {
 namespace {
+
+using SaveType = DataSerializer::SaveType;
 
 constexpr const char* FILE_NAME = "Save";
 
 DataSerializer::Store& baseData = ClassWide<DataSerializer::Store>();
 DataSerializer::Store& runData = ClassWide<DataSerializer::Store>();
 int& currentProfileIndex = ClassWide(0);
-/// The stores whose damaged file could not be moved aside: the file must not be written over.
-auto& damagedInPlace = ClassWide<std::set<DataSerializer::SaveType>>();
-/// The stores whose file nothing may touch until the next launch reads it again, and why: the system refused to read
-/// it, so as far as anyone knows it is whole; or it is a later version's profile of which no copy could be made.
-auto& leftAlone = ClassWide<std::map<DataSerializer::SaveType, std::string>>();
-/// The stores whose file, as read at launch, a later version of the game wrote.
-auto& laterVersions = ClassWide<std::set<DataSerializer::SaveType>>();
-/// The profile's file has been copied aside since it was read; the one copy is of the file as it was read.
-bool& isProfileCopied = ClassWide(false);
+/// What this launch knows of each store's file: the profile's, then the run's.
+auto& files = ClassWide<std::array<StoredFile, 2>>();
 
 /// Marks the profile's records while the run file carries them, in a joint save.
 constexpr std::string_view CARRIED_MARK = "Profile/";
-int& jointSaves = ClassWide(0);
-auto& heldWrites = ClassWide<std::set<DataSerializer::SaveType>>();
-/// What both stores held when the outermost joint save began: a joint save that is abandoned leaves them so again.
-auto& storesBeforeJointSave = ClassWide<std::pair<DataSerializer::Store, DataSerializer::Store>>();
-/// An exception left one of the joint saves under way: the outermost one then writes nothing.
-bool& isJointSaveAbandoned = ClassWide(false);
-/// A joint save has not reached both files yet; every save tries it again whole.
-bool& isJointSavePending = ClassWide(false);
+
+/// A save of both files as one, and what became of it.
+struct JointSaveState {
+    /// How many joint saves are under way, one within another.
+    int depth = 0;
+    /// The files that were asked to be written meanwhile.
+    std::set<SaveType> heldWrites;
+    /// What both stores held when the outermost one began: one that is abandoned leaves them so again.
+    std::pair<DataSerializer::Store, DataSerializer::Store> storesBefore;
+    /// An exception left one of them under way: the outermost one then writes nothing.
+    bool isAbandoned = false;
+    /// It has not reached both files yet: every save tries it again whole.
+    bool isPending = false;
+    /// It did not reach the disk, and the player has not heard of it yet.
+    bool isFailureUntold = false;
+};
+auto& jointSave = ClassWide<JointSaveState>();
+
+/// The file of the store; one that no launch has read yet is known by its name alone.
+StoredFile& FileOf(SaveType type) {
+    StoredFile& file = files[type == SaveType::RUN ? 1 : 0];
+    if (file.Path().empty()) file = StoredFile(DataSerializer::GetFilePath(currentProfileIndex, type));
+    return file;
+}
 
 DataSerializer::Record CopyOf(const SaveObjectData& record) {
     const TypeInfo* type = Types::Find(typeid(record));
@@ -49,126 +59,92 @@ DataSerializer::Record CopyOf(const SaveObjectData& record) {
     return {copy, static_cast<const SaveObjectData*>(type->CastTo(typeid(SaveObjectData), copy.get()))};
 }
 
-/// The failed writes of the two stores' files.
-auto& failedWrites = ClassWide<FailedWrites<2>>();
-
-/// Runs a file operation whose failure the game can live with. False when it failed.
-bool LogFailureOf(std::string_view what, const std::function<void()>& operation) {
+/// Writes the store's file from memory. False when it failed, which the file notes for the player.
+bool WriteFile(SaveType type) {
     try {
-        operation();
+        FileOf(type).Write(RecordSerializer::Serialize(DataSerializer::GetData(type)));
         return true;
     } catch (const FileError& failure) {
-        Log::Error("Could not {}: {}", what, failure.what());
+        Log::Error("Could not save the game: {}", failure.what());
         return false;
     }
 }
 
 /// A fresh store's file holds an empty store, never no bytes at all: an empty file is then always one that lost them.
-void CreateIfMissing(const Files::Path& path) {
-    LogFailureOf("create a save file", [&] {
-        if (!Files::Exists(path)) Files::WriteAllBytes(path, RecordSerializer::Serialize(DataSerializer::Store{}));
-    });
-}
-
-Files::Path BackupPath(const Files::Path& path, std::string_view mark, std::string_view datePattern) {
-    return Files::UnusedPath(fmt::format("{}{}{}", path.string(), mark, DateTime::Now().Format(datePattern)));
+void CreateIfMissing(SaveType type) {
+    if (FileOf(type).GetState() == StoredFile::State::ABSENT) WriteFile(type);
 }
 
 bool IsCarried(const DataSerializer::Store::value_type& entry) { return entry.first.starts_with(CARRIED_MARK); }
 
 /// Whether a store of that version was saved by a later version of the game, which may know fields and kinds of record
 /// that this one does not.
-bool IsLater(const SaveManager::SaveVersion* version) {
-    return version && version->Stored() > SaveManager::CurrentVersion;
-}
+bool IsLater(const std::optional<Version>& version) { return version && *version > SaveManager::CurrentVersion; }
 
-/// The version record is read before the rest, to learn how strictly the rest is read.
-bool IsTreeFromLaterVersion(const Node& tree) {
+/// The version that a file's tree names, read before the rest to learn how strictly the rest is read.
+std::optional<Version> VersionOf(const Node& tree) {
     const Node& stored = tree[SaveManager::SaveVersionKey];
-    if (!stored) return false;
+    if (!stored) return std::nullopt;
     using RecordSerializer::Reading;
-    return IsLater(
-        RecordSerializer::DeserializeRecord<SaveManager::SaveVersion>(stored, Reading::SKIPPING_UNKNOWN).get());
+    const auto record =
+        RecordSerializer::DeserializeRecord<SaveManager::SaveVersion>(stored, Reading::SKIPPING_UNKNOWN);
+    return record ? std::optional(record->Stored()) : std::nullopt;
 }
 
-/// The records of a file's bytes. What this version can read of a later version's file is used, and the rest is left to
-/// the copy of that file; in a file of this version or an older one, whatever this version does not know is damage.
-DataSerializer::Store ReadRecords(std::span<const std::uint8_t> bytes) {
+/// The records of a file's bytes, and the version that wrote them. What this version can read of a later version's
+/// file is used, and the rest is left to the copy of that file; in a file of this version or an older one, whatever
+/// this version does not know is damage.
+DataSerializer::Store ReadRecords(std::span<const std::uint8_t> bytes, std::optional<Version>& version) {
     using enum RecordSerializer::Reading;
     if (bytes.empty()) throw DamagedDataError("it is empty");
     const Node tree = NodeBytes::Decode(bytes);
-    const auto records = RecordSerializer::DeserializeTree<SaveObjectData>(
-        tree, IsTreeFromLaterVersion(tree) ? SKIPPING_UNKNOWN : STRICT);
+    version = VersionOf(tree);
+    const auto records =
+        RecordSerializer::DeserializeTree<SaveObjectData>(tree, IsLater(version) ? SKIPPING_UNKNOWN : STRICT);
     return {records.begin(), records.end()};
 }
 
-/// Copies the profile's file beside it, once for each read of it. Throws `FileError`.
-void CopyProfileAside() {
-    if (isProfileCopied) return;
-    const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, DataSerializer::SaveType::BASE);
-    Files::Copy(path, BackupPath(path, ".bak", "yyyyMMMMdd"));
-    isProfileCopied = true;
-}
-
-/// Nothing writes over the profile's file until the next launch.
-void LeaveProfileAlone(std::string_view why) {
-    leftAlone[DataSerializer::SaveType::BASE] =
-        fmt::format("{} is kept {}",
-                    DataSerializer::GetFilePath(currentProfileIndex, DataSerializer::SaveType::BASE).string(), why);
-}
-
-/// A later version's profile is copied as it was read, before anything can write over it.
-void KeepLaterProfile() {
-    if (!laterVersions.contains(DataSerializer::SaveType::BASE)) return;
-    Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
-    if (!LogFailureOf("back up the profile", CopyProfileAside)) {
-        LeaveProfileAlone("as a later version wrote it, as no copy of it could be made");
+/// The first record of a run that the game cannot go on from, or none.
+const DataSerializer::Store::value_type* FirstUnusable(const DataSerializer::Store& store) {
+    for (const auto& entry : store) {
+        try {
+            if (!entry.second->CanBeRestored()) return &entry;
+        } catch (const std::exception& failure) {
+            // A record that cannot even be judged is no record to go on from.
+            Log::Warning("{}", failure.what());
+            return &entry;
+        }
     }
-}
-
-/// Notes whether a file was written; the first failure after the files were all written begins a stretch.
-void NoteWrite(DataSerializer::SaveType type, bool isWritten) {
-    failedWrites.Note(static_cast<std::size_t>(type), isWritten);
-}
-
-/// Throws when the store's file must be left as it is.
-void RequireWritable(DataSerializer::SaveType type) {
-    if (const auto found = leftAlone.find(type); found != leftAlone.end()) throw FileError(found->second);
-}
-
-bool WriteFile(DataSerializer::SaveType type) {
-    const bool isWritten = LogFailureOf("save the game", [type] {
-        RequireWritable(type);
-        const Files::Path path = DataSerializer::GetFilePath(currentProfileIndex, type);
-        // A damaged file that stayed in place at launch goes aside now, or nothing is written over it.
-        if (damagedInPlace.contains(type) && Files::Exists(path)) Files::SetAside(path);
-        damagedInPlace.erase(type);
-        Files::WriteAllBytes(path, RecordSerializer::Serialize(DataSerializer::GetData(type)));
-    });
-    NoteWrite(type, isWritten);
-    return isWritten;
+    return nullptr;
 }
 
 /// The run file goes first and carries the profile's records too, then the profile, then the run alone: whenever the
-/// process ends, the next launch finds either none of the change or the whole of it.
+/// process ends, the next launch finds either none of the change or the whole of it. A joint save that fails is always
+/// told, however many saves failed before it.
 void WriteBothFiles() {
+    jointSave.isPending = true;
     // Half of a joint save is worse than none: while either file must be left alone, neither is written.
-    if (!LogFailureOf("save the game", [] { std::ranges::for_each(std::views::keys(leftAlone), RequireWritable); })) {
-        for (const auto type : {DataSerializer::SaveType::RUN, DataSerializer::SaveType::BASE}) NoteWrite(type, false);
-        isJointSavePending = true;
-        return;
+    for (const SaveType type : {SaveType::RUN, SaveType::BASE}) {
+        if (!FileOf(type).PrepareToWrite()) {
+            Log::Error("Could not save the game: {}", FileOf(type).WhyNotWritten());
+            jointSave.isFailureUntold = true;
+            return;
+        }
     }
     for (const auto& [key, record] : baseData) runData[fmt::format("{}{}", CARRIED_MARK, key)] = record;
-    const bool isCarried = WriteFile(DataSerializer::SaveType::RUN);
+    const bool isCarried = WriteFile(SaveType::RUN);
     std::erase_if(runData, IsCarried);
-    isJointSavePending =
-        !(isCarried && WriteFile(DataSerializer::SaveType::BASE) && WriteFile(DataSerializer::SaveType::RUN));
+    jointSave.isPending = !(isCarried && WriteFile(SaveType::BASE) && WriteFile(SaveType::RUN));
+    if (jointSave.isPending) jointSave.isFailureUntold = true;
 }
 
 /// What a joint save cut short by the end of the process left in the run file is finished at the next launch. The
-/// carried records are the whole profile as the save left it, so a record that it removed stays removed.
+/// carried records are the whole profile as the save left it, so a record that it removed stays removed. One that a
+/// later version left is that version's to finish: both files stay as they are.
 void FinishJointSave() {
-    if (std::ranges::none_of(runData, IsCarried)) return;
+    if (!FileOf(SaveType::RUN).CarriesJointSave() || FileOf(SaveType::RUN).GetState() != StoredFile::State::READ) {
+        return;
+    }
     baseData.clear();
     for (const auto& [key, record] : runData) {
         if (key.starts_with(CARRIED_MARK)) baseData[key.substr(CARRIED_MARK.size())] = record;
@@ -222,9 +198,9 @@ void DataSerializer::ChangeProfile(int profileIndex) {
 }
 
 void DataSerializer::SaveFile(SaveType type) {
-    if (jointSaves > 0) {
-        heldWrites.insert(type);
-    } else if (isJointSavePending) {
+    if (jointSave.depth > 0) {
+        jointSave.heldWrites.insert(type);
+    } else if (jointSave.isPending) {
         WriteBothFiles();
     } else {
         WriteFile(type);
@@ -232,99 +208,89 @@ void DataSerializer::SaveFile(SaveType type) {
 }
 
 DataSerializer::JointSave::JointSave() : _exceptionsAtStart(std::uncaught_exceptions()) {
-    if (jointSaves++ == 0) storesBeforeJointSave = {baseData, runData};
+    if (jointSave.depth++ == 0) jointSave.storesBefore = {baseData, runData};
 }
 
 DataSerializer::JointSave::~JointSave() {
-    if (std::uncaught_exceptions() > _exceptionsAtStart) isJointSaveAbandoned = true;
-    if (--jointSaves > 0) return;
-    const auto held = std::exchange(heldWrites, {});
-    if (std::exchange(isJointSaveAbandoned, false)) {
+    if (std::uncaught_exceptions() > _exceptionsAtStart) jointSave.isAbandoned = true;
+    if (--jointSave.depth > 0) return;
+    const auto held = std::exchange(jointSave.heldWrites, {});
+    const auto before = std::exchange(jointSave.storesBefore, {});
+    if (std::exchange(jointSave.isAbandoned, false)) {
         // Half of the change would be a run that ends without its win, or a win whose run can be won again.
-        std::tie(baseData, runData) = std::exchange(storesBeforeJointSave, {});
+        std::tie(baseData, runData) = before;
         Log::Warning("A save was abandoned part way through: the saved game stays as it was before it");
-        // The player hears of it as of any save that did not reach the disk.
-        for (const SaveType type : {SaveType::BASE, SaveType::RUN}) NoteWrite(type, false);
+        jointSave.isFailureUntold = true;
         return;
     }
-    storesBeforeJointSave = {};
-    if (held.size() > 1 || isJointSavePending) {
+    if (held.size() > 1 || jointSave.isPending) {
         WriteBothFiles();
     } else if (!held.empty()) {
         WriteFile(*held.begin());
     }
 }
 
-bool DataSerializer::TakeUntoldWriteFailure() { return failedWrites.TakeUntold(); }
+bool DataSerializer::HasUntoldJointSaveFailure() { return jointSave.isFailureUntold; }
+
+void DataSerializer::MarkTold() {
+    for (StoredFile& file : files) file.MarkTold();
+    jointSave.isFailureUntold = false;
+}
+
+const StoredFile& DataSerializer::File(SaveType type) { return FileOf(type); }
 
 void DataSerializer::LoadFile(SaveType type) {
-    const Files::Path path = GetFilePath(currentProfileIndex, type);
+    StoredFile& file = FileOf(type);
+    file = StoredFile(GetFilePath(currentProfileIndex, type));
     Store& store = GetData(type);
     store.clear();
-    damagedInPlace.erase(type);
-    leftAlone.erase(type);
-    laterVersions.erase(type);
-    if (type == SaveType::BASE) isProfileCopied = false;
-    try {
-        if (Files::Exists(path)) {
-            const auto records = NodeBytes::ReadFile(path, ReadRecords);
-            store.insert(records.begin(), records.end());
+    Store read;
+    std::optional<Version> version;
+    if (!file.Read([&](std::span<const std::uint8_t> bytes) { read = ReadRecords(bytes, version); })) {
+        return CreateIfMissing(type);
+    }
+    file.SetStoredVersion(version);
+    const bool isLater = IsLater(version);
+    const bool carries = std::ranges::any_of(read, IsCarried);
+    if (type == SaveType::BASE) {
+        store = std::move(read);
+        if (isLater) {
+            Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
+            file.KeepLaterVersion();
         }
-    } catch (const FileError& refusal) {
-        Log::Warning("{}. It is left as it is, to be read again at the next launch", refusal.what());
-        leftAlone[type] = fmt::format(
-            "{} could not be read at launch, and nothing is written over it until the next one", path.string());
-        SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileCouldNotBeRead = true;
-        return;
-    } catch (const std::exception& failure) {
-        Log::Warning("{}", failure.what());
-        SetFileAside(type);
         return;
     }
-    if (IsLater(Load<SaveManager::SaveVersion>(SaveManager::SaveVersionKey, type).get())) laterVersions.insert(type);
-    // Only the run is judged: the profile of an older version may still hold run records, which its migration deletes.
-    if (type != SaveType::RUN) {
-        KeepLaterProfile();
-        return CreateIfMissing(path);
+    if (isLater && carries) {
+        Log::Warning("Found a save of both files that a later version of the game began. Both are left as they are");
+        file.SetCarriesJointSave(true);
+        file.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
+        // The profile stays as that version will find it; the run's notice tells of both.
+        StoredFile& profile = FileOf(SaveType::BASE);
+        if (profile.MayBeWritten()) profile.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
+        profile.MarkTold();
+        return;
     }
-    const auto cannotBeRestored = [](const auto& entry) {
-        try {
-            return !entry.second->CanBeRestored();
-        } catch (const std::exception& failure) {
-            // A record that cannot even be judged is no record to go on from.
-            Log::Warning("{}", failure.what());
-            return true;
-        }
-    };
-    if (const auto unusable = std::ranges::find_if(store, cannotBeRestored); unusable != store.end()) {
+    if (isLater) {
+        Log::Warning("Found a run from a later version of the game, which this one cannot continue. It is set aside");
+        return file.SetAside(StoredFile::Fault::LATER_VERSION);
+    }
+    if (const auto* unusable = FirstUnusable(read)) {
         Log::Warning("The record {} of {} holds a value that the game cannot go on from", unusable->first,
-                     path.string());
-        SetFileAside(type);
-        return;
+                     file.Path().string());
+        return file.SetAside(StoredFile::Fault::UNUSABLE);
     }
-    CreateIfMissing(path);
+    file.SetCarriesJointSave(carries);
+    store = std::move(read);
 }
+
+bool DataSerializer::IsFromLaterVersion(SaveType type) { return IsLater(FileOf(type).StoredVersion()); }
 
 void DataSerializer::SetFileAside(SaveType type) {
-    const Files::Path path = GetFilePath(currentProfileIndex, type);
     GetData(type).clear();
-    const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
-    detector->SaveFileHasBeenCorrupted = true;
-    if (LogFailureOf("set a damaged save aside", [&] { Files::SetAside(path); })) {
-        CreateIfMissing(path);
-    } else {
-        damagedInPlace.insert(type);
-        detector->DamagedSaveLeftInPlace = true;
-    }
+    FileOf(type).SetAside(StoredFile::Fault::UNUSABLE);
 }
 
-bool DataSerializer::IsFromLaterVersion(SaveType type) { return laterVersions.contains(type); }
-
-bool DataSerializer::BackupBaseFile() {
-    if (LogFailureOf("back up the profile", CopyProfileAside)) return true;
-    LeaveProfileAlone("as no copy of it could be made");
-    return false;
-}
+void DataSerializer::BackupBaseFile() { FileOf(SaveType::BASE).CopyAside(StoredFile::Fault::UNUSABLE); }
 
 std::filesystem::path DataSerializer::GetFilePath(int profileIndex, SaveType type) {
     return Files::DataFolder() / fmt::format("{}_{}{}.data", FILE_NAME, profileIndex, type == SaveType::RUN ? "r" : "");

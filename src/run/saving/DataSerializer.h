@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/StoredFile.h"
+
 class SaveObjectData;
 
 namespace ToolBox::Serialization {
@@ -52,23 +54,27 @@ public:
     static void ChangeProfile(int profileIndex);
     /// A failure is logged, and leaves the old file as it was. Within a joint save the write waits for its end.
     static void SaveFile(SaveType type);
-    /// Whether a stretch of failed writes has begun since the last call: the player hears of each stretch once.
-    static bool TakeUntoldWriteFailure();
-    /// A damaged file, or a run with a record that cannot be restored, is set aside and the store starts empty. So
-    /// does the store when the system refuses to read its file; that file is left as it is, and no save writes over it,
-    /// nor a joint save over either file, until the next launch reads it again. A profile of a later version is read
-    /// as far as this version knows it, and copied aside as it was read; while no copy could be made, it is not
-    /// written over.
+    /// Reads the store's file afresh. What cannot be used is set aside and the store starts empty; what the system
+    /// refused to read is left as it is, and nothing writes over it, nor a joint save over either file, until the
+    /// next launch reads it again. A run of a later version is set aside; a profile of a later version is read as far
+    /// as this version knows it and copied aside as it was read, and while no copy could be made it is not written
+    /// over. A joint save that a later version began is left to it: neither file is written over.
     static void LoadFile(SaveType type);
-    /// Empties the store and moves its file out of the way, to be kept as it is; the menus then tell the player. When
-    /// the move fails the file stays, and no save writes over it until it can be moved.
+    /// Empties the store and moves its file out of the way, to be kept as it is: the game cannot go on from it. The
+    /// menus then tell the player. When the move fails the file stays, and no save writes over it until it can be
+    /// moved.
     static void SetFileAside(SaveType type);
-    /// Copies the profile's file beside it, once a launch.
-    /// Copies the profile's file beside it, once a launch. When no copy can be made, nothing writes over the file
-    /// until the next launch, and the result is false.
-    static bool BackupBaseFile();
+    /// Copies the profile's file beside it as this launch read it, when the profile cannot be restored from it. While
+    /// no copy can be made, nothing writes over the file.
+    static void BackupBaseFile();
     /// Whether the store's file, as this launch read it, was written by a later version of the game.
     static bool IsFromLaterVersion(SaveType type);
+    /// What this launch knows of the store's file.
+    static const StoredFile& File(SaveType type);
+    /// Whether a joint save failed since the player last heard of the files.
+    static bool HasUntoldJointSaveFailure();
+    /// The player has heard all there is to tell of both files.
+    static void MarkTold();
     static std::filesystem::path GetFilePath(int profileIndex, SaveType type);
 
 private:

@@ -43,10 +43,9 @@ void PersistentPlayerData::Load() {
     } else {
         if (DataSerializer::HasKey(SAVE_KEY, DataSerializer::SaveType::BASE)) {
             Log::Error("Error loading save data! {}, backing up save file...", fault);
-            // The copy is what was set aside, and the menu tells of it; without one, the file is left alone.
-            const auto detector = SaveManager::SaveFileCorruptionDetector::Instance();
-            detector->SaveFileHasBeenCorrupted = true;
-            detector->DamagedSaveLeftInPlace = !DataSerializer::BackupBaseFile();
+            // The copy is of the file as it was read, and the menu tells where it is; without one, nothing writes
+            // over the file.
+            DataSerializer::BackupBaseFile();
         }
         SavePersistentData();
     }

@@ -25,6 +25,13 @@ Ref<SaveManager::SaveFileCorruptionDetector> SaveManager::SaveFileCorruptionDete
     return Service<SaveFileCorruptionDetector>();
 }
 
+bool SaveManager::SaveFileCorruptionDetector::SaveFileHasBeenCorrupted() const {
+    return std::ranges::any_of(std::array{SaveType::BASE, SaveType::RUN}, [](SaveType type) {
+        const StoredFile& file = DataSerializer::File(type);
+        return file.IsStateUntold() && file.GetFault() != StoredFile::Fault::NONE;
+    });
+}
+
 Ref<SaveManager> SaveManager::Instance() {
     return _instance ? _instance : SceneObject::Create("SaveManager")->Add<SaveManager>();
 }
@@ -51,33 +58,28 @@ void SaveManager::OnActivated() { Listen(OnDeleteRequested, &SaveManager::Delete
 void SaveManager::CheckSaveVersion() {
     // Each store answers for itself: a profile that was lost or is newer says nothing about the run beside it.
     for (const SaveType type : {SaveType::BASE, SaveType::RUN}) {
-        if (NeedsCurrentVersion(type)) SaveCurrentVersion(type);
+        if (!NeedsCurrentVersion(type)) continue;
+        if (type == SaveType::BASE) {
+            const auto record = DataSerializer::Load<SaveVersion>(SaveVersionKey, type);
+            if (!record) {
+                Log::Info("Found no save version data, so creating new one...");
+            } else if (record->Stored() < CurrentVersion) {
+                Log::Info("Found save data of an earlier version. Deleting run data and updating save version");
+                Saving::MigrationManager::CheckAndRunMigrations(record->Stored());
+            }
+        }
+        // A later profile goes on with what this version could read of it, beside the copy kept as it was read.
+        SaveCurrentVersion(type);
     }
 }
 
 bool SaveManager::NeedsCurrentVersion(SaveType type) {
-    const bool isProfile = type == SaveType::BASE;
     const auto record = DataSerializer::Load<SaveVersion>(SaveVersionKey, type);
-    if (!record) {
-        if (isProfile) Log::Info("Found no save version data, so creating new one...");
-        return true;
-    }
-    const Version stored = record->Stored();
-    if (stored == CurrentVersion) return false;
-    if (stored < CurrentVersion) {
-        if (isProfile) {
-            Log::Info("Found save data of an earlier version. Deleting run data and updating save version");
-            Saving::MigrationManager::CheckAndRunMigrations(stored);
-        }
-    } else if (!isProfile) {
-        Log::Warning("Found a run from a later version of the game, which this one cannot continue. It is set aside");
-        DataSerializer::SetFileAside(type);
-    }
-    // A later profile goes on with what this version could read of it: its file was copied as it was read.
-    return true;
+    return !record || record->Stored() != CurrentVersion;
 }
 
 void SaveManager::SaveCurrentVersion(SaveType type) {
     DataSerializer::Save(SaveVersionKey, SaveVersion(VersionMajor, VersionMinor), type);
-    DataSerializer::SaveFile(type);
+    // A file that this launch may not write over is told at the menu already; the version goes with the next save.
+    if (!DataSerializer::File(type).IsLeftAlone()) DataSerializer::SaveFile(type);
 }

@@ -28,20 +28,13 @@ public:
         int MinorVersion;
     };
 
-    /// Remembers that a file could not be read, until a menu has told the player.
+    /// Tells whether a save that could not be used was found, and the player has not heard of it yet. It answers from
+    /// what this launch knows of the files.
     class SaveFileCorruptionDetector : public Entity {
     public:
         static Ref<SaveFileCorruptionDetector> Instance();
 
-        bool SaveFileHasBeenCorrupted = false;
-        /// The unreadable file could not be moved aside, and still lies where it was.
-        bool DamagedSaveLeftInPlace = false;
-        /// The system refused to read a file, which is left as it is until the next launch.
-        bool SaveFileCouldNotBeRead = false;
-        /// Likewise for the settings.
-        bool SettingsHaveBeenDamaged = false;
-        bool DamagedSettingsLeftInPlace = false;
-        bool SettingsCouldNotBeRead = false;
+        bool SaveFileHasBeenCorrupted() const;
     };
 
     static inline Event<> OnSaveRequested;
@@ -63,9 +56,11 @@ public:
 private:
     void OnCreated() override;
     void OnActivated() override;
+    /// Writes the current version into each store that needs it, after the migrations of an older profile.
     void CheckSaveVersion();
-    /// True when the store needs the current version written into it.
+    /// Whether the store needs the current version written into it.
     static bool NeedsCurrentVersion(SaveType type);
+    /// Puts the current version into the store, and writes its file unless nothing may write over it this launch.
     static void SaveCurrentVersion(SaveType type);
 
     static inline Ref<SaveManager> _instance;

@@ -35,9 +35,9 @@ REGISTER_TYPE(RestartOnClick);
 
 void RestartOnClick::OnCreated() {
     if (!_modalPanel) _modalPanel = FindOrMakeModalPanel();
-    SaveManager::Instance();  // its version check may set a run aside, which the notice must tell too
-    Saving::ShowSaveNotices(_modalPanel);
 }
+
+void RestartOnClick::OnFirstRun() { Saving::ShowSaveNotices(_modalPanel); }
 
 void RestartOnClick::OnActivated() {
     const bool hasRun = SaveManager::Instance()->HasRunSaveData();

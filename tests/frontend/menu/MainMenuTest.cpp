@@ -27,6 +27,7 @@
 #include "run/startup/Launch.h"
 #include "support/FullDisk.h"
 #include "support/MenuTest.h"
+#include "support/SaveNotices.h"
 #include "world/map/MapSaveData.h"
 
 namespace {
@@ -62,6 +63,10 @@ protected:
         const auto panel = ModalPanel::InScene();
         return panel && panel->Object().IsActive() ? panel->Object().FindDescendant("Question")->Get<Text>()->GetText()
                                                    : "";
+    }
+
+    std::string CopyOf(std::string_view name, std::string_view mark = "_bak") const {
+        return SaveNotices::NewestCopy(DataFolder() / name, mark);
     }
 
     static void FindEverything() {
@@ -332,13 +337,15 @@ TEST_P(NoPointerTest, PagesThroughTheSummary) {
 
 TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     const auto damage = [this](const char* file) { Files::WriteAllBytes(DataFolder() / file, Bytes(300, 0)); };
-    const std::string settings = Strings::Translate("Menu/settings_corrupted");
+    const auto settings = [this] {
+        return Strings::Translate("Menu/settings_corrupted", {{"COPY", CopyOf("Preferences.data")}});
+    };
 
     damage("Preferences.data");
     Relaunch();
     OpenMenu();
     EXPECT_EQ(TakeLogged("The stored preferences could not be read"), 1);
-    EXPECT_EQ(Told(), settings);
+    EXPECT_EQ(Told(), settings());
     Relaunch();
     OpenMenu();
     EXPECT_EQ(Told(), "");
@@ -348,7 +355,8 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     Relaunch();
     OpenMenu();
     ClearLog();
-    EXPECT_EQ(Told(), Strings::Translate("Menu/save_data_corrupted") + "\n\n" + settings);
+    EXPECT_EQ(Told(), SaveNotices::Of("Menu/save_data_corrupted", "Menu/saved_run", CopyOf("Save_0r.data")) + "\n\n" +
+                          settings());
 
     {
         const FullDisk full;
@@ -356,6 +364,7 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     }
     ClearLog();
     LoadScene("MainMenu");  // as after a run's end
+    Step();
     EXPECT_EQ(Told(), Strings::Translate("Menu/save_failed"));
 }
 
@@ -368,22 +377,32 @@ TEST_F(MainMenuTest, SettingsThatCouldNotBeSavedAreToldOnceUnlessAWriteMadeThemG
     };
     changeOnAFullDisk(true);
     LoadScene("MainMenu");
+    Step();
     EXPECT_EQ(Told(), Strings::Translate("Menu/settings_not_saved"));
     changeOnAFullDisk(true);  // the same stretch, told already
     LoadScene("MainMenu");
+    Step();
     EXPECT_EQ(Told(), "");
 
     change(true);
     changeOnAFullDisk(false);
     change(false);  // written at last: nothing is lost any more
     LoadScene("MainMenu");
+    Step();
     EXPECT_EQ(Told(), "");
     EXPECT_EQ(TakeLogged("Could not write"), 3);
 }
 
 TEST_F(MainMenuTest, WhatTheLaunchSetsAsideIsToldOnTheMenu) {
     using ToolBox::Serialization::DataSerializer;
-    const std::pair<const char*, std::function<void()>> writes[] = {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* term;
+        const char* file;
+        std::string_view copy;
+    };
+    const Case cases[] = {
         {"a run of a later version",
          [] {
              DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0),
@@ -392,20 +411,23 @@ TEST_F(MainMenuTest, WhatTheLaunchSetsAsideIsToldOnTheMenu) {
              run.SceneName = "ForestMap";
              run.Save();
              SaveManager::SaveRun();
-         }},
+         },
+         "Menu/save_data_later", "Menu/saved_run", "Save_0r.data_bak"},
         {"a profile that cannot be restored",
          [] {
              Saving::PersistentSaveData().Save();  // without its ladder levels
              SaveManager::SaveBase();
-         }},
+         },
+         "Menu/save_data_unusable", "Menu/saved_profile", "Save_0.data.bak"},
     };
-    for (const auto& [what, write] : writes) {
-        SCOPED_TRACE(what);
-        write();
+    for (const Case& known : cases) {
+        SCOPED_TRACE(known.what);
+        DataSerializer::Setup();  // what a launch reads, before anything is written over it
+        known.write();
         Relaunch();
         OpenMenu();
         TakeLogged("Error loading save data!");
-        EXPECT_EQ(Told(), Strings::Translate("Menu/save_data_corrupted"));
+        EXPECT_EQ(Told(), SaveNotices::Of(known.term, known.file, CopyOf(known.copy, "")));
         EXPECT_FALSE(Sight::Control("Continue"));
         Relaunch();
     }
@@ -420,9 +442,12 @@ TEST_F(MainMenuTest, FilesTheSystemRefusedToReadAreToldAtTheMenu) {
     });
     OpenMenu();
     // The profile, begun afresh in memory, could not be saved over the one that was not read.
-    EXPECT_EQ(Told(), Strings::Translate("Menu/save_data_not_read") + "\n\n" +
-                          Strings::Translate("Menu/settings_not_read") + "\n\n" +
-                          Strings::Translate("Menu/save_failed"));
+    const auto place = [this](const char* file) { return (DataFolder() / file).string(); };
+    EXPECT_EQ(Told(), SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, place("Save_0r.data")) + "\n\n" +
+                          SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_profile", {}, place("Save_0.data")) +
+                          "\n\n" +
+                          Strings::Translate("Menu/settings_not_read", {{"PLACE", place("Preferences.data")}}) +
+                          "\n\n" + Strings::Translate("Menu/save_failed"));
     EXPECT_EQ(TakeLogged("Input/output error"), 3);
     Press({"YesButton"});
     EXPECT_TRUE(Sight::Control("Play"));

@@ -7,6 +7,7 @@
 #include "platform/storage/Links.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/RecordSerializer.h"
+#include "platform/storage/StoredFile.h"
 #include "support/GameTest.h"
 
 namespace StorageSamples {
@@ -49,6 +50,12 @@ using StorageTest = GameTest;
 using testing::HasSubstr;
 
 /// The ways in which a name in the data folder can hold something other than a file that the game wrote.
+/// What this launch knows of the settings' file, read now if it was not yet.
+const StoredFile& SettingsFile() {
+    Preferences::Load();
+    return *Preferences::File();
+}
+
 struct Damage {
     const char* name;
     std::function<void(const Files::Path&)> make;
@@ -326,13 +333,13 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverWrittenOver) {
         const Bytes bytes = isReadable ? Files::ReadAllBytes(path) : Bytes{};
         Relaunch();
         EXPECT_EQ(Preferences::GetInt("streak", -1), -1) << damage.name;
-        EXPECT_TRUE(Preferences::WasDamaged()) << damage.name;
+        EXPECT_EQ(SettingsFile().GetFault(), StoredFile::Fault::DAMAGED) << damage.name;
         EXPECT_EQ(TakeLogged("could not be read"), 1) << damage.name;
         Preferences::SetInt("streak", 4);
         Relaunch();
 
         EXPECT_EQ(Preferences::GetInt("streak"), 4) << damage.name;
-        EXPECT_FALSE(Preferences::WasDamaged()) << damage.name;
+        EXPECT_EQ(SettingsFile().GetState(), StoredFile::State::READ) << damage.name;
         std::vector<fs::path> aside;
         for (const auto& entry : fs::directory_iterator(DataFolder())) {
             if (entry.path().filename().string().starts_with("Preferences.data_bak")) aside.push_back(entry.path());
@@ -355,8 +362,7 @@ TEST_F(StorageTest, PreferencesTheSystemRefusedToReadAreLeftWholeAndReadAgainAtT
         Relaunch();
         Files::SetFault(Failing(operation, std::errc::io_error));
         EXPECT_EQ(Preferences::GetInt("streak", -1), -1);
-        EXPECT_TRUE(Preferences::WasRefused());
-        EXPECT_FALSE(Preferences::WasDamaged());
+        EXPECT_EQ(SettingsFile().GetState(), StoredFile::State::REFUSED);
         EXPECT_EQ(TakeLogged("could not be read"), 1);
         Preferences::SetInt("streak", 4);
         Files::SetFault({});
@@ -366,7 +372,7 @@ TEST_F(StorageTest, PreferencesTheSystemRefusedToReadAreLeftWholeAndReadAgainAtT
         EXPECT_EQ(Files::ReadAllBytes(path), saved);
         EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
         EXPECT_EQ(Preferences::GetInt("streak"), 3);
-        EXPECT_FALSE(Preferences::WasRefused());
+        EXPECT_EQ(SettingsFile().GetState(), StoredFile::State::READ);
     }
 }
 
@@ -378,12 +384,12 @@ TEST_F(StorageTest, PreferencesThatCannotBeSetAsideAreLeftAsTheyAre) {
         const AsAnotherUser other;
         Relaunch();
         Preferences::SetInt("streak", 4);
-        EXPECT_TRUE(Preferences::WasLeftInPlace());
+        EXPECT_EQ(SettingsFile().GetState(), StoredFile::State::LEFT_IN_PLACE);
         Relaunch();
         EXPECT_FALSE(Preferences::HasKey("streak"));
     }
     fs::permissions(DataFolder(), fs::perms::owner_all);
-    EXPECT_EQ(TakeLogged("Could not set the damaged preferences aside"), 2);
+    EXPECT_EQ(TakeLogged("Could not keep " + path.string() + " aside"), 2);
     EXPECT_EQ(TakeLogged("could not be read"), 2);
     EXPECT_EQ(Files::ReadAllBytes(path), (Bytes{1, 2, 3}));
 }

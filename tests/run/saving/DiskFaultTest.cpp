@@ -18,6 +18,7 @@
 #include "run/startup/Launch.h"
 #include "support/GameTest.h"
 #include "support/MapRig.h"
+#include "support/SaveNotices.h"
 
 namespace {
 
@@ -299,10 +300,17 @@ bool IsRead(std::string_view operation) {
     return operation.starts_with("READ ") || (operation.starts_with("OPEN ") && !operation.ends_with(".tmp"));
 }
 
-/// What tells the player that the system refused to read the file.
+/// The file that an operation was about, in the data folder.
+fs::path FileOf(std::string_view operation) {
+    return Files::DataFolder() / std::string(operation.substr(operation.find(' ') + 1));
+}
+
+/// What tells the player that the system refused to read the file, which it names.
 std::string NotReadNotice(std::string_view operation) {
-    return Strings::Translate(operation.ends_with(" Preferences.data") ? "Menu/settings_not_read"
-                                                                       : "Menu/save_data_not_read");
+    const fs::path file = FileOf(operation);
+    if (file.filename() == "Preferences.data") return Strings::Translate("Menu/settings_not_read", {{"PLACE", file}});
+    const char* which = file.filename() == "Save_0r.data" ? "Menu/saved_run" : "Menu/saved_profile";
+    return SaveNotices::Of("Menu/save_data_not_read", which, {}, file.string());
 }
 
 TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {

@@ -14,6 +14,7 @@
 #include "run/saving/SaveManager.h"
 #include "run/startup/Launch.h"
 #include "support/GameTest.h"
+#include "support/SaveNotices.h"
 #include "world/map/MapSaveData.h"
 
 namespace {
@@ -84,11 +85,15 @@ protected:
         return isAside && Files::ReadAllBytes(RunFile()) != bytes;
     }
 
-    /// The notice of a save that was set aside.
+    /// The notice of a run that was set aside, as damaged or as one the game cannot go on from, and where it is.
     static bool ShowsTheNotice() {
         const auto yes = Sight::Control("YesButton");
         const auto question = Scenes::FindNamed("Question");
-        return yes && question && question->Get<Text>()->GetText() == Strings::Translate("Menu/save_data_corrupted");
+        if (!yes || !question) return false;
+        const std::string copy = SaveNotices::NewestCopy(RunFile(), "_bak");
+        const std::string told = question->Get<Text>()->GetText();
+        return told == SaveNotices::Of("Menu/save_data_unusable", "Menu/saved_run", copy) ||
+               told == SaveNotices::Of("Menu/save_data_corrupted", "Menu/saved_run", copy);
     }
 
     static bool IsInARoom() {

@@ -28,6 +28,7 @@
 #include "run/startup/Launch.h"
 #include "support/FullDisk.h"
 #include "support/KillAtReplacement.h"
+#include "support/SaveNotices.h"
 #include "world/map/MapSaveData.h"
 
 namespace {
@@ -79,15 +80,26 @@ protected:
         return bytes;
     }
 
-    /// The notice of a save that was set aside.
+    /// The notice of a damaged profile that was set aside, and where.
     static bool ShowsTheNotice() {
         const auto question = Scenes::FindNamed("Question");
-        return Sight::Control("YesButton") && question &&
-               question->Get<Text>()->GetText() == Strings::Translate("Menu/save_data_corrupted");
+        const std::string notice = SaveNotices::Of("Menu/save_data_corrupted", "Menu/saved_profile",
+                                                   SaveNotices::NewestCopy(ProfileFile(), "_bak"));
+        return Sight::Control("YesButton") && question && question->Get<Text>()->GetText() == notice;
     }
 
-    static bool TakeCorruptionFlag() {
-        return std::exchange(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted, false);
+    /// Whether the player has yet to hear of a save that could not be used.
+    static bool IsCorruptionUntold() {
+        return SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted();
+    }
+
+    /// Whether the player has yet to hear that the game could not be saved; once asked, the player has heard.
+    static bool TakeUntoldWriteFailure() {
+        const bool isUntold = DataSerializer::HasUntoldJointSaveFailure() ||
+                              DataSerializer::File(RUN).IsWriteFailureUntold() ||
+                              DataSerializer::File(BASE).IsWriteFailureUntold();
+        DataSerializer::MarkTold();
+        return isUntold;
     }
 
     /// Fails `operation` on the file once, with `error`, as a passing fault of the disk or the system would.
@@ -163,7 +175,7 @@ protected:
     bool LoadsOrRecovers(const Bytes& bytes) {
         Overwrite(RunFile(), bytes);
         DataSerializer::LoadFile(RUN);
-        const bool isDamaged = TakeCorruptionFlag();
+        const bool isDamaged = IsCorruptionUntold();
         if (isDamaged) {
             const auto backups = Backups();
             EXPECT_TRUE(DataSerializer::GetData(RUN).empty());
@@ -201,7 +213,7 @@ TEST_F(SavingTest, ARunComesBackAfterARelaunch) {
     EXPECT_EQ(maxHealth->Value(), 115);
     EXPECT_EQ(ladder->currentDedoruzurLevel, 9);
     EXPECT_EQ(ladder->currentClass, Class::Ravorare);
-    EXPECT_FALSE(TakeCorruptionFlag());
+    EXPECT_FALSE(IsCorruptionUntold());
 }
 
 TEST_F(SavingTest, RelicsThatOnlyAClassKnowsSurviveAContinue) {
@@ -288,7 +300,7 @@ TEST_F(SavingTest, EachStoreAnswersForItsOwnVersion) {
         QuitAndLaunch();
         SaveManager::Instance();
         EXPECT_EQ(TakeLogged(save.logged), 1);
-        EXPECT_EQ(TakeCorruptionFlag(), !save.keepsRun);
+        EXPECT_EQ(IsCorruptionUntold(), !save.keepsRun);
         const auto backups = Backups();  // what a later version wrote is kept as it was
         ASSERT_EQ(backups.size(), save.stored.MajorVersion > 1 ? 1u : 0u);
         for (const auto& backup : backups) EXPECT_EQ(Files::ReadAllBytes(backup), stored);
@@ -341,7 +353,7 @@ TEST_F(SavingTest, ARunOutlivesADamagedOrMissingProfile) {
         EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
         EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
         const bool isMissing = damage == std::string_view("missing");
-        EXPECT_EQ(TakeCorruptionFlag(), !isMissing);
+        EXPECT_EQ(IsCorruptionUntold(), !isMissing);
         ASSERT_EQ(Backups().size(), isMissing ? 0u : 1u);
         for (const auto& backup : Backups()) fs::remove_all(backup);
         ClearLog();
@@ -349,20 +361,20 @@ TEST_F(SavingTest, ARunOutlivesADamagedOrMissingProfile) {
 }
 
 TEST_F(SavingTest, AnEmptyRunFileIsDamageButAFirstStartIsNot) {
-    EXPECT_FALSE(TakeCorruptionFlag());
+    EXPECT_FALSE(IsCorruptionUntold());
     QuitAndLaunch();  // a first start that ended before anything was saved left the files the store made
-    EXPECT_FALSE(TakeCorruptionFlag());
+    EXPECT_FALSE(IsCorruptionUntold());
 
     PlayALittle();
     SaveRun();
     Overwrite(RunFile(), {});
     QuitAndLaunch();
-    EXPECT_TRUE(TakeCorruptionFlag());
+    EXPECT_TRUE(IsCorruptionUntold());
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(fs::file_size(backups[0]), 0u);
     QuitAndLaunch();
-    EXPECT_FALSE(TakeCorruptionFlag());
+    EXPECT_FALSE(IsCorruptionUntold());
 }
 
 TEST_F(SavingTest, ARunRecordThatAnOlderProfileKeptIsMigratedAwayWithoutCostingTheProfile) {
@@ -373,7 +385,7 @@ TEST_F(SavingTest, ARunRecordThatAnOlderProfileKeptIsMigratedAwayWithoutCostingT
     QuitAndLaunch();
     SaveManager::Instance();
     EXPECT_EQ(TakeLogged("Deleted 1 objects from the base save file!"), 1);
-    EXPECT_FALSE(TakeCorruptionFlag());
+    EXPECT_FALSE(IsCorruptionUntold());
     EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
 }
 
@@ -433,13 +445,13 @@ TEST_F(SavingTest, AProfileThatCanNeitherBeRestoredNorCopiedIsLeftAsItIs) {
         Profile();
     }
     EXPECT_EQ(TakeLogged("Error loading save data!"), 1);
-    EXPECT_EQ(TakeLogged("Could not back up the profile"), 1);
+    EXPECT_EQ(TakeLogged("Could not keep " + ProfileFile().string() + " aside"), 1);
     Profile()->SavePersistentData();  // the folder can be written again, but there is no copy of the file
     EXPECT_EQ(TakeLogged("Could not save the game"), 2);
     EXPECT_EQ(Files::ReadAllBytes(ProfileFile()), stored);
     EXPECT_THAT(Backups(), testing::IsEmpty());
     Saving::ShowSaveNotices(nullptr);
-    EXPECT_EQ(TakeLogged("could not be moved aside"), 1);
+    EXPECT_EQ(TakeLogged("nor move it out of the way"), 1);
 }
 
 TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
@@ -526,7 +538,7 @@ TEST_F(SavingTest, AJointSaveLeftByAnExceptionWritesNoneOfIt) {
     };
     EXPECT_THROW(winThatFails(), std::runtime_error);
     EXPECT_EQ(TakeLogged("abandoned"), 1);
-    EXPECT_TRUE(DataSerializer::TakeUntoldWriteFailure());  // told as a save that failed
+    EXPECT_TRUE(TakeUntoldWriteFailure());  // told as a save that failed
     EXPECT_EQ(SavedFiles::Read(), saved);
 
     SaveManager::SaveRun();  // later saves find the stores as they were before it, and write neither half
@@ -540,12 +552,12 @@ TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
         const ReadOnlyFolder readOnly;
         DataSerializer::Setup();
     }
-    EXPECT_EQ(TakeLogged("Could not set a damaged save aside"), 1);
-    EXPECT_TRUE(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted);
+    EXPECT_EQ(TakeLogged("Could not keep " + RunFile().string() + " aside"), 1);
+    EXPECT_TRUE(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted());
     Saving::ShowSaveNotices(nullptr);
-    EXPECT_EQ(TakeLogged("could not be moved aside"), 1);
+    EXPECT_EQ(TakeLogged("nor move it out of the way"), 1);
     EXPECT_EQ(TakeLogged("backed up"), 0);
-    EXPECT_FALSE(TakeCorruptionFlag());
+    EXPECT_TRUE(IsCorruptionUntold());  // until a screen with a panel tells it
 
     PlayALittle();  // once the folder can be written again, the damaged file goes aside before a save
     SaveRun();
@@ -581,16 +593,16 @@ TEST_F(SavingTest, AFileTheSystemRefusedToReadIsLeftWholeAndReadAgainAtTheNextLa
         EXPECT_GE(TakeLogged("could not be read at launch, and nothing is written over it"), 1);
         EXPECT_EQ(Files::ReadAllBytes(file), saved);
         EXPECT_THAT(Backups(), testing::IsEmpty());
-        EXPECT_FALSE(TakeCorruptionFlag());
+        EXPECT_FALSE(IsCorruptionUntold());
         Saving::ShowSaveNotices(nullptr);
-        EXPECT_EQ(TakeLogged("could not be read this time"), 1);
+        EXPECT_EQ(TakeLogged("this time. It is left untouched"), 1);
         EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
 
         QuitAndLaunch();
         EXPECT_EQ(Files::ReadAllBytes(file), saved);
         EXPECT_TRUE(
             DataSerializer::HasKey(refusal.store == RUN ? "DeckManager" : "PersistentPlayerSaveData", refusal.store));
-        EXPECT_FALSE(SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileCouldNotBeRead);
+        EXPECT_NE(DataSerializer::File(refusal.store).GetState(), StoredFile::State::REFUSED);
     }
 }
 
@@ -608,7 +620,7 @@ TEST_F(SavingTest, AFolderThatMayNotBeSearchedIsNoFolderWithoutSaves) {
     EXPECT_EQ(TakeLogged("Permission denied. It is left as it is"), 2);
     EXPECT_EQ(TakeLogged("could not be read at launch"), 2);
     Saving::ShowSaveNotices(nullptr);
-    EXPECT_EQ(TakeLogged("could not be read this time"), 1);
+    EXPECT_EQ(TakeLogged("this time. It is left untouched"), 2);  // one for each file, which it names
     EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 2);
 
@@ -626,14 +638,14 @@ TEST_F(SavingTest, AJointSaveWritesNeitherFileWhileOneLiesUnread) {
     SaveManager::Instance();
     RestoreRun();
     Profile();
-    DataSerializer::TakeUntoldWriteFailure();
+    TakeUntoldWriteFailure();
     {
         const DataSerializer::JointSave asOne;  // as a won run ends
         SaveManager::Instance()->DeleteRunData();
         ladder->DedoruzurVictoryAchieved();
         Profile()->SavePersistentData();
     }
-    EXPECT_TRUE(DataSerializer::TakeUntoldWriteFailure());
+    EXPECT_TRUE(TakeUntoldWriteFailure());
     SaveManager::Instance()->DeleteRunData();  // a run begun afterwards does not write the run file alone either
     TakeLogged("Could not save the game");
     EXPECT_EQ(SavedFiles::Read(), saved);
@@ -660,7 +672,7 @@ TEST_F(SavingTest, ASaveMakesItsTemporaryFileAfresh) {
         QuitAndLaunch();
         EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
         EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
-        EXPECT_FALSE(TakeCorruptionFlag());
+        EXPECT_FALSE(IsCorruptionUntold());
     }
 }
 
@@ -670,7 +682,7 @@ TEST_F(SavingTest, ALaterVersionsProfileThatCannotBeCopiedIsNeverWrittenOver) {
         const ReadOnlyFolder readOnly;
         DataSerializer::Setup();
     }
-    EXPECT_EQ(TakeLogged("Could not back up the profile"), 1);
+    EXPECT_EQ(TakeLogged("Could not keep " + ProfileFile().string() + " aside"), 1);
     PlayALittle();  // the folder can be written again, but no copy was made in this launch
     ladder->DedoruzurVictoryAchieved();
     SaveRun();
@@ -687,7 +699,7 @@ TEST_F(SavingTest, ALaterVersionsProfileThatCannotBeCopiedIsNeverWrittenOver) {
     EXPECT_EQ(Files::ReadAllBytes(ProfileFile()), written);
     EXPECT_THAT(Backups(), testing::IsEmpty());
     EXPECT_GT(TakeLogged("Could not save the game"), 0);
-    EXPECT_TRUE(DataSerializer::TakeUntoldWriteFailure());  // the player hears that the game could not be saved
+    EXPECT_TRUE(TakeUntoldWriteFailure());  // the player hears that the game could not be saved
 
     QuitAndLaunch();  // the next launch makes the copy, and may then save
     const auto backups = Backups();
@@ -702,7 +714,7 @@ TEST_F(SavingTest, AWarningAboutADamagedSaveNamesTheFile) {
     Overwrite(RunFile(), NodeBytes::Encode(Node::Parse("MapController: { type: Nobody }", "stored")));
     DataSerializer::LoadFile(RUN);
     EXPECT_EQ(TakeLogged(RunFile().string() + " is damaged: \"Nobody\" is no kind of record"), 1);
-    EXPECT_TRUE(TakeCorruptionFlag());
+    EXPECT_TRUE(IsCorruptionUntold());
 }
 
 TEST_F(SavingTest, EveryTruncationTakesTheRecoveryRoad) {
@@ -755,7 +767,7 @@ TEST_F(SavingTest, ADamagedProfileNeverStopsALaunch) {
         QuitAndLaunch();
         SaveManager::Instance();
         Profile();
-        const bool isSetAside = TakeCorruptionFlag(), isReplaced = TakeLogged("Error loading save data!") > 0;
+        const bool isSetAside = IsCorruptionUntold(), isReplaced = TakeLogged("Error loading save data!") > 0;
         const bool isRestored = !isSetAside && !isReplaced;
         restored += isRestored && AchievementManager::IsUnlocked(AchievementId::CLEAR_PEGBOARD);
         ladder->SetRunDedoruzurLevelAndClass(3, Class::Zizezeva);

@@ -39,9 +39,17 @@ protected:
 
     /// Where no save manager has judged the run yet.
     Ref<RestartOnClick> PlaceButtonOverARun() {
+        SaveMap();
+        return PlaceButton();
+    }
+
+    static void SaveMap() {
         Map::MapControllerSaveData map;
         map.SceneName = "CastleMap";
         map.Save();
+    }
+
+    Ref<RestartOnClick> PlaceButton() {
         return Place(R"(
 Menu:
   base: ScreenCanvas
@@ -135,15 +143,21 @@ TEST_F(RunStartTest, TheSavedRunIsKeptUnlessThePlayerGivesItUp) {
 }
 
 TEST_F(RunStartTest, ARunOfALaterVersionIsToldByTheButtonThatFindsIt) {
-    ToolBox::Serialization::DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0),
-                                                 SaveObjectData::SaveType::RUN);
-    PlaceButtonOverARun();
+    using ToolBox::Serialization::DataSerializer;
+    SaveMap();
+    DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0), SaveObjectData::SaveType::RUN);
+    SaveManager::SaveRun();
+    DataSerializer::LoadFile(SaveObjectData::SaveType::RUN);  // as the next launch reads it
+    PlaceButton();
     Answer(true);
     EXPECT_FALSE(SaveManager::Instance()->HasRunSaveData());
+    EXPECT_EQ(DataSerializer::File(SaveObjectData::SaveType::RUN).GetFault(), StoredFile::Fault::LATER_VERSION);
 }
 
 TEST_F(RunStartTest, ADamagedSaveIsReportedOnce) {
-    SaveManager::SaveFileCorruptionDetector::Instance()->SaveFileHasBeenCorrupted = true;
+    using ToolBox::Serialization::DataSerializer;
+    Files::WriteAllBytes(DataSerializer::GetFilePath(0, SaveObjectData::SaveType::RUN), Bytes{1, 2, 3});
+    DataSerializer::LoadFile(SaveObjectData::SaveType::RUN);
     PlaceButtonOverASavedRun();
     Answer(true);
     PlaceButtonOverASavedRun();

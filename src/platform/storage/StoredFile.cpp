@@ -1,0 +1,200 @@
+#include "platform/storage/StoredFile.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+#include "platform/storage/DateTime.h"
+
+namespace {
+
+/// Why `use` could not take the bytes, or nothing when it took them. Memory that ran out is the system's refusal.
+std::string TryToUse(const StoredFile::Use& use, std::span<const std::uint8_t> bytes, const Files::Path& path) {
+    try {
+        use(bytes);
+        return {};
+    } catch (const std::bad_alloc&) {
+        throw FileError(fmt::format("Could not read {}: {}", path.string(),
+                                    std::make_error_code(std::errc::not_enough_memory).message()));
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+}  // namespace
+
+bool StoredFile::Read(const Use& use) {
+    *this = StoredFile(_path);
+    try {
+        if (!Files::Exists(_path)) {
+            _state = State::ABSENT;
+            return false;
+        }
+        Bytes bytes = Files::ReadAllBytes(_path);
+        std::string damage = TryToUse(use, bytes, _path);
+        if (!damage.empty()) {
+            // Only bytes that two whole reads agree on are damage: a disk that gave other bytes may give good ones.
+            Bytes again = Files::ReadAllBytes(_path);
+            if (again != bytes) {
+                damage = TryToUse(use, again, _path);
+                if (!damage.empty()) {
+                    throw FileError(
+                        fmt::format("Could not read {}: two whole reads gave different bytes", _path.string()));
+                }
+            }
+            bytes = std::move(again);
+        }
+        _bytes = std::move(bytes);
+        if (!damage.empty()) {
+            Log::Warning("{} is damaged: {}", _path.string(), damage);
+            SetAside(Fault::DAMAGED);
+            return false;
+        }
+        _state = State::READ;
+    } catch (const Files::UnusableFileError& unusable) {
+        Log::Warning("{} is damaged: {}", _path.string(), unusable.what());
+        SetAside(Fault::DAMAGED);
+        return false;
+    } catch (const FileError& refusal) {
+        Log::Warning("{}. It is left as it is, to be read again at the next launch", refusal.what());
+        *this = StoredFile(_path);
+        _state = State::REFUSED;
+        _isStateUntold = true;
+        return false;
+    }
+    CheckInvariants();
+    return true;
+}
+
+void StoredFile::SetAside(Fault fault) { Keep(Keeping::MOVE, fault); }
+
+void StoredFile::CopyAside(Fault fault) { Keep(Keeping::COPY, fault); }
+
+void StoredFile::KeepLaterVersion() {
+    // Played on as far as it can be read: only a failure to copy it is the player's concern.
+    if (!TryToKeep(Keeping::COPY)) LeaveInPlace(Fault::LATER_VERSION);
+    _fault = Fault::LATER_VERSION;
+    CheckInvariants();
+}
+
+void StoredFile::LeaveInPlace(Fault fault) {
+    _state = State::LEFT_IN_PLACE;
+    _fault = fault;
+    _pending = Keeping::NEVER;
+    _isStateUntold = true;
+    CheckInvariants();
+}
+
+void StoredFile::Keep(Keeping how, Fault fault) {
+    if (!TryToKeep(how)) {
+        // A file that could not be moved is moved before anything writes over it; one whose copy could not be made
+        // waits for the next launch, which reads it afresh.
+        LeaveInPlace(fault);
+        if (how == Keeping::MOVE) _pending = Keeping::MOVE;
+        return;
+    }
+    _state = State::SET_ASIDE;
+    _fault = fault;
+    _pending = Keeping::NOTHING;
+    _isStateUntold = true;
+    // What it carried went aside with it, or is written over.
+    _carriesJointSave = false;
+    CheckInvariants();
+}
+
+bool StoredFile::TryToKeep(Keeping how) {
+    try {
+        if (how == Keeping::MOVE) {
+            _aside = Files::SetAside(_path);
+        } else {
+            const Files::Path copy = Files::UnusedPath(_path.string() + DateTime::Now().Format(".bakyyyyMMMMdd"));
+            Files::WriteNew(copy, _bytes);
+            _aside = copy;
+        }
+        return true;
+    } catch (const FileError& failure) {
+        Log::Error("Could not keep {} aside: {}", _path.string(), failure.what());
+        return false;
+    }
+}
+
+bool StoredFile::MayBeWritten() const {
+    switch (_state) {
+        // The game reads each file as it starts: only a tool that never launched it writes one unread.
+        case State::UNREAD:
+        case State::ABSENT:
+        case State::READ:
+        case State::SET_ASIDE: return true;
+        case State::REFUSED:
+        case State::LEFT_IN_PLACE: return false;
+    }
+    return false;
+}
+
+std::string StoredFile::WhyNotWritten() const {
+    switch (_state) {
+        case State::REFUSED:
+            return fmt::format("{} could not be read at launch, and nothing is written over it until the next one",
+                               _path.string());
+        case State::LEFT_IN_PLACE:
+            return fmt::format("{} is kept as it was, as it could not be kept aside", _path.string());
+        default: return fmt::format("{} may be written", _path.string());
+    }
+}
+
+bool StoredFile::PrepareToWrite() {
+    // What could not be kept aside at launch is tried again, as nothing may write over it until it is.
+    if (_state == State::LEFT_IN_PLACE && _pending == Keeping::MOVE && TryToKeep(_pending)) {
+        _state = State::SET_ASIDE;
+        _pending = Keeping::NOTHING;
+        _carriesJointSave = false;
+        CheckInvariants();
+    }
+    return MayBeWritten();
+}
+
+void StoredFile::Write(std::span<const std::uint8_t> bytes) {
+    try {
+        if (!PrepareToWrite()) throw FileError(WhyNotWritten());
+        Files::WriteAllBytes(_path, bytes);
+    } catch (const FileError&) {
+        NoteWrite(false);
+        throw;
+    }
+    NoteWrite(true);
+}
+
+void StoredFile::NoteWrite(bool isWritten) {
+    if (!isWritten && !_isFailing) _isWriteFailureUntold = true;
+    _isFailing = !isWritten;
+    // A stretch that a later write made good is no longer news.
+    if (isWritten) _isWriteFailureUntold = false;
+}
+
+void StoredFile::CheckInvariants() const {
+    const auto require = [this](bool holds, std::string_view what) {
+        if (!holds) throw std::logic_error(fmt::format("The record of {} is inconsistent: {}", _path.string(), what));
+    };
+    const bool isKeptAside = !_aside.empty();
+    switch (_state) {
+        case State::UNREAD:
+        case State::ABSENT:
+            require(_bytes.empty() && !isKeptAside && _fault == Fault::NONE, "nothing was read, yet something is kept");
+            break;
+        case State::REFUSED: require(_bytes.empty() && !isKeptAside, "a refused read kept bytes or a copy"); break;
+        case State::READ:
+            require(_fault == Fault::NONE || _fault == Fault::LATER_VERSION, "a file in use has a fault");
+            require(_pending == Keeping::NOTHING, "a file in use waits to be kept aside");
+            break;
+        case State::SET_ASIDE:
+            require(isKeptAside && _fault != Fault::NONE && _pending == Keeping::NOTHING, "set aside to nowhere");
+            break;
+        case State::LEFT_IN_PLACE:
+            require(_fault != Fault::NONE && _pending != Keeping::NOTHING, "left in place for no reason");
+            require(_pending == Keeping::NEVER || !isKeptAside, "left in place, though kept aside");
+            break;
+    }
+    require(!_carriesJointSave || _state == State::READ || _state == State::LEFT_IN_PLACE,
+            "a joint save is carried by a file not in use");
+}
