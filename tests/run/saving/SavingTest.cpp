@@ -827,4 +827,79 @@ TEST_F(SavingTest, AbsurdValuesGiveAPlayableRun) {
     EXPECT_TRUE(purse->CanAfford(1));
 }
 
+TEST_F(SavingTest, TheCopyOfAProfileThatCannotBeRestoredIsTheFileAsTheLaunchReadIt) {
+    DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(0, 9), BASE);
+    HealthRecord(30, 100).Save();  // a run record in the profile, which the migration of an older profile deletes
+    DataSerializer::GetData(BASE)["PlayerHealthController"] = DataSerializer::GetData(RUN).at("PlayerHealthController");
+    Saving::PersistentSaveData().Save();  // without its ladder levels
+    SaveManager::SaveBase();
+    const Bytes written = Files::ReadAllBytes(ProfileFile());
+
+    QuitAndLaunch();
+    SaveManager::Instance();  // which migrates the profile and writes it
+    EXPECT_NE(Files::ReadAllBytes(ProfileFile()), written);
+    Profile();
+    EXPECT_EQ(TakeLogged("Error loading save data!"), 1);
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(Files::ReadAllBytes(backups[0]), written);
+}
+
+TEST_F(SavingTest, AJointSaveThatALaterVersionBeganIsLeftToIt) {
+    PlayALittle();
+    SaveRun();
+    // What a later version leaves when the end of its process cuts a joint save short: its run carries the profile.
+    DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0), RUN);
+    for (const auto& [key, record] : DataSerializer::GetData(BASE))
+        DataSerializer::GetData(RUN)["Profile/" + key] = record;
+    SaveManager::SaveRun();
+    const SavedFiles left = SavedFiles::Read();
+
+    QuitAndLaunch();
+    SaveManager::Instance();
+    EXPECT_EQ(TakeLogged("a later version of the game began"), 1);
+    PlayALittle();
+    Profile()->SetOrbUnlocked("test_glass");
+    SaveRun();
+    EXPECT_EQ(SavedFiles::Read(), left);
+    EXPECT_GT(TakeLogged("Could not save the game"), 0);
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged("was saving your journey under way and your profile when it stopped"), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+    EXPECT_THAT(Backups(), testing::IsEmpty());
+}
+
+TEST_F(SavingTest, EachFileLeftInPlaceIsToldByItsOwnNotice) {
+    Overwrite(RunFile(), {1, 2, 3});
+    Overwrite(ProfileFile(), {4, 5, 6});
+    {
+        const ReadOnlyFolder readOnly;
+        DataSerializer::Setup();
+    }
+    TakeLogged("Could not keep");
+    Saving::ShowSaveNotices(nullptr);
+    for (const auto& [file, path] :
+         {std::pair{"Menu/saved_run", RunFile()}, std::pair{"Menu/saved_profile", ProfileFile()}}) {
+        EXPECT_EQ(TakeLogged(SaveNotices::Of("Menu/save_data_unreadable", file, {}, path.string())), 1) << file;
+    }
+}
+
+TEST_F(SavingTest, ANewRunThatCannotBeSavedOverARunLeftUnreadIsTold) {
+    PlayALittle();
+    SaveRun();
+    const Bytes saved = Files::ReadAllBytes(RunFile());
+    QuitAndLaunch(FailOnce(Files::Operation::READ, RunFile(), std::errc::io_error));
+    SaveManager::Instance();  // as the menu makes it: the version goes into the run, which is not written over
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged("this time. It is left untouched"), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
+
+    PlayALittle();  // a new run, saved on its map
+    SaveRun();
+    EXPECT_EQ(TakeLogged("Could not save the game"), 1);
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), saved);
+}
+
 }  // namespace

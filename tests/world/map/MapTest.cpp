@@ -196,22 +196,35 @@ TEST_F(MapTest, AWonRunEndsAsOneWinWhereverTheGameIsKilled) {
 }
 
 TEST_F(MapTest, AWonRunThatCouldNotBeSavedIsToldOnTheMenu) {
-    StartRun("MinesMap");
-    for (int floor = 1; floor < 12; ++floor) {
-        ASSERT_TRUE(EnterRoom());
-        LeaveRoom();
+    // Also when the map's last save failed as well, and the player heard of that already.
+    for (const bool isMapSaveFailing : {false, true}) {
+        SCOPED_TRACE(isMapSaveFailing ? "after a failed map save" : "alone");
+        Relaunch();
+        StartRun("MinesMap");
+        for (int floor = 1; floor < 12; ++floor) {
+            ASSERT_TRUE(EnterRoom());
+            std::optional<FullDisk> full;
+            if (isMapSaveFailing && floor == 11) full.emplace();
+            LeaveRoom();
+        }
+        if (isMapSaveFailing) {
+            ASSERT_EQ(Notice(), Strings::Translate("Menu/save_failed"));
+            ModalPanel::InScene()->ClosePanel();
+        }
+        ASSERT_EQ(EnterRoom()->RoomType, RoomType::BOSS);
+        {
+            const FullDisk full;
+            LeaveRoom();
+            ASSERT_EQ(Scenes::Active()->Name(), "FinalWinScene");  // which has no panel to tell it
+        }
+        Advance(1);
+        LoadScene("RunSummary");  // which has nothing new to show after this run, and goes on to the menu
+        ASSERT_TRUE(StepUntil([] { return Scenes::Active()->Name() == "MainMenu"; }));
+        Advance(1);
+        EXPECT_EQ(Notice(), Strings::Translate("Menu/save_failed"));
+        EXPECT_EQ(TakeLogged("no panel to say so"), 1);
+        EXPECT_EQ(TakeLogged("Could not save the game"), isMapSaveFailing ? 3 : 1);
     }
-    ASSERT_EQ(EnterRoom()->RoomType, RoomType::BOSS);
-    const FullDisk full;
-    LeaveRoom();
-    ASSERT_EQ(Scenes::Active()->Name(), "FinalWinScene");  // which has no panel to tell it
-    Advance(1);
-    LoadScene("RunSummary");  // which has nothing new to show after this run, and goes on to the menu
-    ASSERT_TRUE(StepUntil([] { return Scenes::Active()->Name() == "MainMenu"; }));
-    Advance(1);
-    EXPECT_EQ(Notice(), Strings::Translate("Menu/save_failed"));
-    EXPECT_EQ(TakeLogged("no panel to say so"), 1);
-    EXPECT_EQ(TakeLogged("Could not save the game"), 1);
 }
 
 TEST_F(MapTest, ContinuingGivesTheSameRoomAsItWasEntered) {
