@@ -1,0 +1,79 @@
+#include "platform/storage/StoredFile.h"
+
+#include "support/GameTest.h"
+
+namespace {
+
+using StoredFileTest = GameTest;
+using State = StoredFile::State;
+
+const Bytes GOOD{'g', 'o', 'o', 'd'};
+const Bytes BAD{'b', 'a', 'd'};
+
+/// Takes good bytes, and throws on any others as a decoder does.
+void UseGood(std::span<const std::uint8_t> bytes) {
+    if (!std::ranges::equal(bytes, GOOD)) throw std::runtime_error("the seal does not match");
+}
+
+TEST_F(StoredFileTest, BytesAreDamageOnlyWhenTwoWholeReadsAgreeOnThem) {
+    struct Case {
+        const char* what;
+        /// What the disk holds by the second read.
+        std::optional<Bytes> second;
+        State state;
+    };
+    const Case cases[] = {
+        {"the same bad bytes twice", std::nullopt, State::SET_ASIDE},
+        {"bad bytes, then good ones", GOOD, State::READ},
+        {"bad bytes, then other bad ones", Bytes{'w', 'o', 'r', 's', 'e'}, State::REFUSED},
+    };
+    const Files::Path path = DataFolder() / "Save_0r.data";
+    for (const Case& read : cases) {
+        SCOPED_TRACE(read.what);
+        Files::WriteAllBytes(path, BAD);
+        StoredFile file(path);
+        bool isFirst = true;
+        const bool isUsed = file.Read([&](std::span<const std::uint8_t> bytes) {
+            // A disk that answers the next read otherwise, as one with a passing fault may.
+            if (std::exchange(isFirst, false) && read.second) Files::WriteAllBytes(path, *read.second);
+            UseGood(bytes);
+        });
+        EXPECT_EQ(isUsed, read.state == State::READ);
+        EXPECT_EQ(file.GetState(), read.state);
+        EXPECT_EQ(file.MayBeWritten(), read.state != State::REFUSED);
+        if (read.state == State::SET_ASIDE) {
+            EXPECT_EQ(Files::ReadAllBytes(file.Aside()), BAD);
+            EXPECT_FALSE(Files::Exists(path));
+        } else {
+            EXPECT_EQ(Files::ReadAllBytes(path), read.second.value_or(BAD));
+        }
+        ClearLog();
+    }
+}
+
+TEST_F(StoredFileTest, AFileLeftInPlaceIsKeptAsideBeforeAnyWriteAndNeverWrittenOverUntilThen) {
+    const Files::Path path = DataFolder() / "Save_0.data";
+    Files::WriteAllBytes(path, BAD);
+    StoredFile file(path);
+    Files::SetFault([&](Files::Operation operation, const Files::Path& about) {
+        const bool isMove = operation == Files::Operation::RENAME && about == path;
+        return isMove ? std::make_error_code(std::errc::permission_denied) : std::error_code{};
+    });
+    EXPECT_FALSE(file.Read(UseGood));
+    EXPECT_EQ(file.GetState(), State::LEFT_IN_PLACE);
+    EXPECT_THROW(file.Write(GOOD), FileError);
+    EXPECT_EQ(Files::ReadAllBytes(path), BAD);
+    EXPECT_TRUE(file.IsWriteFailureUntold());
+
+    Files::SetFault({});
+    file.Write(GOOD);  // once it can be moved, it goes aside first
+    EXPECT_EQ(file.GetState(), State::SET_ASIDE);
+    EXPECT_EQ(Files::ReadAllBytes(file.Aside()), BAD);
+    EXPECT_EQ(Files::ReadAllBytes(path), GOOD);
+    EXPECT_FALSE(file.IsWriteFailureUntold());  // the write made good what had failed
+    EXPECT_TRUE(file.IsStateUntold());
+    TakeLogged("Could not keep");
+    ClearLog();
+}
+
+}  // namespace
