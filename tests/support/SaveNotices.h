@@ -10,16 +10,22 @@
 /// What the player reads of the saves, built from what the tests find on the disk.
 namespace SaveNotices {
 
-/// The newest copy kept of a file: its name, then `mark` and a time or a date. "(no copy)" when there is none.
+/// The newest copy kept of a file: its name, then `mark` and a time or a date, then "_2", "_3" and so on when that one
+/// was taken. "(no copy)" when there is none.
 inline std::string NewestCopy(const std::filesystem::path& file, std::string_view mark) {
-    std::vector<std::string> copies;
+    const std::string prefix = file.filename().string() + std::string(mark);
+    // The time, and the number after it.
+    const auto orderOf = [&](const std::filesystem::path& copy) {
+        const std::string rest = copy.filename().string().substr(prefix.size());
+        const auto split = rest.find('_');
+        return std::pair(rest.substr(0, split), split == std::string::npos ? 1 : std::stoi(rest.substr(split + 1)));
+    };
+    std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-        if (entry.path().filename().string().starts_with(file.filename().string() + std::string(mark))) {
-            copies.push_back(entry.path().string());
-        }
+        if (entry.path().filename().string().starts_with(prefix)) copies.push_back(entry.path());
     }
-    std::ranges::sort(copies);
-    return copies.empty() ? "(no copy)" : copies.back();
+    if (copies.empty()) return "(no copy)";
+    return std::ranges::max(copies, {}, orderOf).string();
 }
 
 /// The notice of a save, by its term and the term of the file it speaks of.

@@ -49,14 +49,14 @@ StoredFile& FileOf(SaveType type) {
     return file;
 }
 
-DataSerializer::Record CopyOf(const SaveObjectData& record) {
+std::shared_ptr<SaveObjectData> CopyOf(const SaveObjectData& record) {
     const TypeInfo* type = Types::Find(typeid(record));
     if (!type || !type->createValue || !type->IsA(typeid(SaveObjectData))) {
         throw std::logic_error(Types::NameOf(typeid(record)) + " is not registered as a save record");
     }
     const std::shared_ptr<void> copy = type->createValue();
     type->Copy(copy.get(), dynamic_cast<const void*>(&record), {});
-    return {copy, static_cast<const SaveObjectData*>(type->CastTo(typeid(SaveObjectData), copy.get()))};
+    return {copy, static_cast<SaveObjectData*>(type->CastTo(typeid(SaveObjectData), copy.get()))};
 }
 
 /// Writes the store's file from memory. False when it failed, which the file notes for the player.
@@ -139,17 +139,34 @@ void WriteBothFiles() {
 }
 
 /// What a joint save cut short by the end of the process left in the run file is finished at the next launch. The
-/// carried records are the whole profile as the save left it, so a record that it removed stays removed. One that a
+/// carried records are the whole profile as the save left it, so a record that it removed stays removed; but a profile
+/// saved after the run file, by a launch that could not read it, keeps what the player gained then. A joint save that a
 /// later version left is that version's to finish: both files stay as they are.
 void FinishJointSave() {
-    if (!FileOf(SaveType::RUN).CarriesJointSave() || FileOf(SaveType::RUN).GetState() != StoredFile::State::READ) {
-        return;
-    }
-    baseData.clear();
+    const StoredFile& run = FileOf(SaveType::RUN);
+    if (!run.CarriesJointSave() || run.GetState() != StoredFile::State::READ) return;
+    DataSerializer::Store carried;
     for (const auto& [key, record] : runData) {
-        if (key.starts_with(CARRIED_MARK)) baseData[key.substr(CARRIED_MARK.size())] = record;
+        if (key.starts_with(CARRIED_MARK)) carried[key.substr(CARRIED_MARK.size())] = record;
     }
     std::erase_if(runData, IsCarried);
+    const StoredFile& profile = FileOf(SaveType::BASE);
+    const bool hasMovedOn = profile.GetState() == StoredFile::State::READ && profile.WasWrittenAfter(run) &&
+                            RecordSerializer::Serialize(baseData) != RecordSerializer::Serialize(carried);
+    if (hasMovedOn) {
+        Log::Warning("The profile was saved after a save of both files was cut short: it keeps what it gained since");
+        for (const auto& [key, later] : baseData) {
+            const auto found = carried.find(key);
+            if (found == carried.end()) {
+                carried[key] = later;
+                continue;
+            }
+            const auto merged = CopyOf(*found->second);
+            merged->TakeGainsOf(*later);
+            found->second = merged;
+        }
+    }
+    baseData = std::move(carried);
     WriteBothFiles();
 }
 

@@ -14,6 +14,8 @@ public:
 
     static void Describe(Fields<PersistentSaveData>& fields);
     std::string Name() const override;
+    /// Levels won, unlocks and achievements only ever grow: the higher level and both sides' unlocks are kept.
+    void TakeGainsOf(const SaveObjectData& later) override;
 
     /// By class number.
     std::optional<std::vector<int>> DedoruzurLevels;

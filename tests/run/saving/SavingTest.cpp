@@ -902,4 +902,29 @@ TEST_F(SavingTest, ANewRunThatCannotBeSavedOverARunLeftUnreadIsTold) {
     EXPECT_EQ(Files::ReadAllBytes(RunFile()), saved);
 }
 
+TEST_F(SavingTest, WhatThePlayerGainsWhileTheRunLiesUnreadOutlivesTheJointSaveItCarries) {
+    PlayALittle();
+    SaveRun();
+    ASSERT_TRUE(KillAtReplacement(2, [this] {  // a won run's end, cut short once the run file carries the win
+        const DataSerializer::JointSave asOne;
+        SaveManager::Instance()->DeleteRunData();
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+    }));
+    QuitAndLaunch(FailOnce(Files::Operation::READ, RunFile(), std::errc::io_error));
+    TakeLogged("to be read again at the next launch");
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), -1);  // the win lies in the run file, unread
+    Profile()->SetOrbUnlocked("test_glass");
+    Profile()->SavePersistentData();
+
+    QuitAndLaunch();  // which finds the joint save, and the profile saved after it
+    EXPECT_EQ(TakeLogged("keeps what it gained since"), 1);
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+    EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_glass"));
+    EXPECT_FALSE(DataSerializer::HasKey("DeckManager", RUN));
+    QuitAndLaunch();  // and the next one finds both in the profile alone
+    EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+    EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_glass"));
+}
+
 }  // namespace
