@@ -53,6 +53,7 @@ private:
 
     Ref<Scene> PredictionScene();
     void TracePath(std::vector<Vec2>& points);
+    bool OutrunsForesight() const;
     void Rewind(Vec3 start);
     void CreateBounceIndicator(Vec3 contactPoint, Vec3 orbPosition);
     void HideBounceIndicators();
