@@ -1,5 +1,6 @@
 #include "board/prediction/PredictionManager.h"
 
+#include "board/abilities/MagnetBehavior.h"
 #include "board/abilities/PierceBehavior.h"
 #include "board/orbs/PachinkoBall.h"
 #include "common/ObjectPool.h"
@@ -78,9 +79,14 @@ void PredictionManager::InitializePachinko(Ref<SceneObject> orb) {
     dummy->OnPachinkoBallDummyBounce.Add(this, &PredictionManager::CreateBounceIndicator);
 
     const auto body = clone->Get<Body>();
-    currentPachinkoInfo = {
-        dummy,      body,       clone->Get<PierceBehavior>(), clone->GetAllInChildren<IUpdateableBySimulation>(),
-        body->mass, body->drag, dummy->GravityScale};
+    currentPachinkoInfo = {.pachinko = dummy,
+                           .rigidbody = body,
+                           .pierce = clone->Get<PierceBehavior>(),
+                           .magnet = clone->Get<Battle::Pachinko::BallBehaviours::MagnetBehavior>(),
+                           .updateableBySimulation = clone->GetAllInChildren<IUpdateableBySimulation>(),
+                           .originalMass = body->mass,
+                           .originalDrag = body->drag,
+                           .originalGravityScale = dummy->GravityScale};
     currentPachinkoInfo.ResetPhysicsAttributes();
     body->SetSimulated(true);
 }
@@ -142,6 +148,7 @@ void PredictionManager::Rewind(Vec3 start) {
 
     dummy.pachinko->HasDummyCollided = false;
     if (dummy.pierce) dummy.pierce->RestartPierceForSimulation();
+    if (dummy.magnet) dummy.magnet->RestartMagnetForSimulation();
     dummy.ResetPhysicsAttributes();
 }
 
