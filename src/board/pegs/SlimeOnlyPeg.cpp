@@ -79,6 +79,7 @@ void SlimeOnlyPeg::PegActivated(bool playAudio) {
 }
 
 void SlimeOnlyPeg::BurstForPrediction() {
+    if (IsDisabled()) return;
     _burstByDummyInFrame = Time::FrameCount();
     SetStanding(false);
 }
