@@ -132,6 +132,10 @@ public:
 
     // The shot
 
+    /// What the relics make of a drawn orb's magnet: an orb out of a battle is set so too, to fly as it would here.
+    static void ResolveMagnetBehavior(SceneObject& orb, const Relics::RelicManager& relics);
+    /// The splits that an orb starts its shot with.
+    static void SetMultiballLevel(PachinkoBall& ball, const Relics::RelicManager& relics);
     /// One weight for each counted hit of the current shot.
     std::vector<float>& damageAmounts() { return _damageAmounts; }
     int NumPegsHit() const { return static_cast<int>(_damageAmounts.size()); }
@@ -240,7 +244,6 @@ private:
     void ArmBallForShot();
     void NotePersistence();
     void InitializeAttack(Ref<SceneObject> orb);
-    void ResolveMagnetBehavior();
     void CheckForForcedCritical();
     void PreviewSelfDamage();
     void AttemptOrbDiscard();

@@ -47,7 +47,7 @@ void BattleController::DrawBall() {
     NotePersistence();
     Run(ArmWhenDue(_activePachinkoBall, ScaleIn(_activePachinkoBall)));
     InitializeAttack(_activePachinkoBall);
-    ResolveMagnetBehavior();
+    ResolveMagnetBehavior(*_activePachinkoBall, *_relicManager);
     CheckForForcedCritical();
     PreviewSelfDamage();
     OnBallCreationComplete();
@@ -78,11 +78,7 @@ Routine BattleController::ArmWhenDue(Ref<SceneObject> ball, Ref<Tween> scaleIn) 
 
 void BattleController::ArmBallForShot() {
     const auto ball = _activePachinkoBall->Get<PachinkoBall>();
-    const auto splits = ball->Get<Multiball>();
-    ball->multiballLevel = splits ? splits->multiballLevel : 0;
-    if (_relicManager->RelicEffectActive(RelicEffect::MATRYOSHKA)) {
-        ball->multiballLevel += Relics::RelicManager::MATRYOSHKA_MULTIBALL_LEVEL;
-    }
+    SetMultiballLevel(*ball, *_relicManager);
     ball->Arm();
     ball->SetTrajectorySimulationRadius();
     ball->Get<TrajectorySimulation>()->SetEnabled(true);
@@ -104,10 +100,18 @@ void BattleController::InitializeAttack(Ref<SceneObject> orb) {
     attack->Initialize(_playerTransform->Position() + _playerTransformOffset, MakeAttackContext());
 }
 
-void BattleController::ResolveMagnetBehavior() {
-    auto magnet = _activePachinkoBall->Get<MagnetBehavior>();
-    if (_relicManager->RelicEffectActive(RelicEffect::PEG_MAGNET)) {
-        if (!magnet) magnet = _activePachinkoBall->Add<MagnetBehavior>();
+void BattleController::SetMultiballLevel(PachinkoBall& ball, const Relics::RelicManager& relics) {
+    const auto splits = ball.Get<Multiball>();
+    ball.multiballLevel = splits ? splits->multiballLevel : 0;
+    if (relics.RelicEffectActive(RelicEffect::MATRYOSHKA)) {
+        ball.multiballLevel += Relics::RelicManager::MATRYOSHKA_MULTIBALL_LEVEL;
+    }
+}
+
+void BattleController::ResolveMagnetBehavior(SceneObject& orb, const Relics::RelicManager& relics) {
+    auto magnet = orb.Get<MagnetBehavior>();
+    if (relics.RelicEffectActive(RelicEffect::PEG_MAGNET)) {
+        if (!magnet) magnet = orb.Add<MagnetBehavior>();
         magnet->Initialize(MagnetBehavior::MAGNET_FULL_STR_TIME, MagnetBehavior::MAGNET_WEAKENING_TIME);
     } else if (magnet) {
         magnet->Initialize(0, 0);

@@ -20,6 +20,8 @@ public:
     void Initialize(float addedFullStrengthTime, float addedWeakeningTime);
     void DoUpdate(PhysicsWorld& world) override;
     void Disable() override {}
+    /// Puts the prediction's dummy back as the orb is when fired, before any search.
+    void RestartMagnetForSimulation() { _nearbyPegs = {}; }
 
     float defaultFullStrengthDuration = 0;
     float defaultFadingDuration = 0;

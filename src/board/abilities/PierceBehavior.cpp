@@ -24,7 +24,8 @@ void PierceBehavior::PierceStart(Ref<Peg> peg) {
     if (!peg || peg->IsDisabled() || !peg->ShouldEndPierce() || peg.As<LongPeg>()) return;
 
     HandleCriticalHit();
-    if (!IsOnDummy()) return;
+    // The real orb pops the peg and flies on where it stood, unless the shield takes the hit.
+    if (!IsOnDummy() || peg->ShieldTakesNextHit()) return;
 
     if (const auto collider = peg->Get<Collider>(); collider && collider->IsEnabled()) {
         collider->SetEnabled(false);

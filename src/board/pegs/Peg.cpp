@@ -33,6 +33,8 @@ void Peg::Describe(Fields<Peg>& fields) {
         .Add("BouncesToPop", &Peg::BouncesToPop)
         .Add("pegTextPrefab", &Peg::pegTextPrefab)
         .Add("pegShieldOverlayPrefab", &Peg::pegShieldOverlayPrefab)
+        .Add("PegShieldOverlayInstance", &Peg::PegShieldOverlayInstance)
+        .Add("_shielded", &Peg::_shielded)
         .Add("pegCoinOverlayPrefab", &Peg::pegCoinOverlayPrefab)
         .Add("_collider", &Peg::_collider)
         .Add("_trigger", &Peg::_trigger)
@@ -225,6 +227,8 @@ void Peg::InitShieldPrefab() {
     }
     if (PegShieldOverlayInstance) PegShieldOverlayInstance->Object().SetActive(true);
 }
+
+bool Peg::ShieldTakesNextHit() const { return _shielded && PegShieldOverlayInstance->TakesNextHit(); }
 
 bool Peg::TestShieldPegsOnActivated() {
     if (_shielded) _shielded = PegShieldOverlayInstance->TestShieldedOnActivated();

@@ -117,6 +117,8 @@ public:
     // Shields
 
     bool shielded() const { return _shielded; }
+    /// True when the shield will absorb the next activation, rather than break and let it through.
+    bool ShieldTakesNextHit() const;
     bool SupportsShielding() const;
     void ApplyShielding(bool claimed, bool startupShield);
     /// Counts an activation against the shield; true when it was absorbed.

@@ -8,7 +8,8 @@
 namespace Battle::PegBehaviour {
 
 void PegShieldOverlay::Describe(Fields<PegShieldOverlay>& fields) {
-    fields.Add("hitLimit", &PegShieldOverlay::hitLimit)
+    fields.Add("hitCount", &PegShieldOverlay::hitCount)
+        .Add("hitLimit", &PegShieldOverlay::hitLimit)
         .Add("_hitSound", &PegShieldOverlay::_hitSound)
         .Add("_breakSound", &PegShieldOverlay::_breakSound);
 }
@@ -34,11 +35,13 @@ void PegShieldOverlay::BreakShieldPegImmediately() {
 }
 
 void PegShieldOverlay::UpdateVisuals() {
-    Get<Animator>()->SetInt("HitCount", hitCount);
-    Get<SpriteRenderer>()->SetEnabled(hitCount < hitLimit);
+    if (const auto animator = Get<Animator>()) animator->SetInt("HitCount", hitCount);
+    if (const auto renderer = Get<SpriteRenderer>()) renderer->SetEnabled(hitCount < hitLimit);
 }
 
-void PegShieldOverlay::UpdateAlpha(float alpha) { Get<SpriteRenderer>()->SetAlpha(alpha); }
+void PegShieldOverlay::UpdateAlpha(float alpha) {
+    if (const auto renderer = Get<SpriteRenderer>()) renderer->SetAlpha(alpha);
+}
 
 void PegShieldOverlay::Ring(Ref<AudioClip> sound) const {
     if (const auto source = Get<AudioSource>()) source->PlayOneShot(sound);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "board/prediction/Dummiables.h"
+#include "platform/scene/Component.h"
 
 class AudioClip;
 
 namespace Battle::PegBehaviour {
 
-/// The shield over a peg, which absorbs activations until it breaks.
-class PegShieldOverlay : public Pachinko::Obstacles::DisableFromPrediction {
+/// The shield over a peg, which absorbs activations until it breaks. The prediction's copy keeps its count, drawing
+/// nothing, so that the aim line knows which pegs the orb will bounce off.
+class PegShieldOverlay : public Component {
 public:
     static inline Event<> OnShieldPegDestroyed;
 
@@ -15,6 +16,8 @@ public:
 
     /// Counts one activation; true when it was absorbed.
     bool TestShieldedOnActivated();
+    /// Whether `TestShieldedOnActivated` would absorb.
+    bool TakesNextHit() const { return hitCount < hitLimit; }
     void BreakShieldPegImmediately();
     void UpdateVisuals();
     void UpdateAlpha(float alpha);

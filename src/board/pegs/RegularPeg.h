@@ -31,6 +31,7 @@ public:
     bool specialPegBlocker = false;
 
 protected:
+    void OnUpdate() override;
     void ConvertToBonusPeg() override;
     bool IsIgnoredBy(const PachinkoBall& orb) const;
 
@@ -45,7 +46,6 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void OnFirstRun() override;
-    void OnUpdate() override;
     void OnCollisionBegan(const Collision& collision) override;
 
     void ConvertToRegularPeg() override;

@@ -36,15 +36,23 @@ void SlimeOnlyPeg::OnTriggerEntered(Collider& other) {
     if (!_revivedPegThisFrame) DoPegCollision(other.Get<PachinkoBall>(), CollisionType::COLLIDER);
 }
 
+void SlimeOnlyPeg::OnUpdate() {
+    RegularPeg::OnUpdate();
+    // The prediction of an earlier frame is over, and the next starts from the board as it stands.
+    if (_burstByDummyInFrame >= 0 && _burstByDummyInFrame < Time::FrameCount()) {
+        _burstByDummyInFrame = -1;
+        SetStanding(true);
+    }
+}
+
 void SlimeOnlyPeg::DoPegCollision(Ref<PachinkoBall> orb, CollisionType collisionType) {
     if (!orb || pegType == PegType::DESTROYED) return;
-    if (orb->IsDummy && _burstByDummyInFrame == Time::FrameCount()) return;
     ApplySlimeVelocityReduction(orb, collisionType);
     if (IsIgnoredBy(*orb)) return;
 
     const bool revives = orb->Has<Battle::Pachinko::BallBehaviours::ResetPegOnCollision>();
     if (orb->IsDummy) {
-        if (!revives) _burstByDummyInFrame = Time::FrameCount();
+        if (!revives) BurstForPrediction();
         return;
     }
     if (revives && IsDisabled()) _revivedPegThisFrame = true;
@@ -68,6 +76,12 @@ void SlimeOnlyPeg::PegActivated(bool playAudio) {
     if (!IsDisabled()) Burst();
     CollectCoins();
     CheckForRelicBuff();
+}
+
+void SlimeOnlyPeg::BurstForPrediction() {
+    if (IsDisabled()) return;
+    _burstByDummyInFrame = Time::FrameCount();
+    SetStanding(false);
 }
 
 void SlimeOnlyPeg::Burst() {

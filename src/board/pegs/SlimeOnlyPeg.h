@@ -22,11 +22,14 @@ public:
     void ApplySlimeVelocityReduction(Ref<PachinkoBall> orb, CollisionType collisionType) const;
 
 private:
+    void OnUpdate() override;
     void OnTriggerEntered(Collider& other) override;
     void ConvertToBonusPeg() override;
     void HidePeg() override;
 
     void Burst();
+    /// What the dummy does to the copy where the real orb will burst the blob: it takes its colliders away.
+    void BurstForPrediction();
     Routine EnablePoppedCollidersLater();
     void TriggerAnimators(std::string_view trigger) const;
 
@@ -37,7 +40,7 @@ private:
     float _pachinkoBallVelocityReduction = 0.65f;
 
     Ref<RunningRoutine> _poppedCollidersWait;
-    /// The real orb will have burst the blob by the time it bounces back, so the frame's prediction is slowed only
-    /// once.
+    /// On the prediction's copy, the frame in whose prediction the dummy went through the blob. The real orb will
+    /// have burst it by then, so for the rest of that prediction it slows nothing and draws no magnet.
     std::int64_t _burstByDummyInFrame = -1;
 };

@@ -1,5 +1,6 @@
 #include "board/prediction/PredictionManager.h"
 
+#include "board/abilities/MagnetBehavior.h"
 #include "board/abilities/PierceBehavior.h"
 #include "board/orbs/PachinkoBall.h"
 #include "common/ObjectPool.h"
@@ -78,9 +79,14 @@ void PredictionManager::InitializePachinko(Ref<SceneObject> orb) {
     dummy->OnPachinkoBallDummyBounce.Add(this, &PredictionManager::CreateBounceIndicator);
 
     const auto body = clone->Get<Body>();
-    currentPachinkoInfo = {
-        dummy,      body,       clone->Get<PierceBehavior>(), clone->GetAllInChildren<IUpdateableBySimulation>(),
-        body->mass, body->drag, dummy->GravityScale};
+    currentPachinkoInfo = {.pachinko = dummy,
+                           .rigidbody = body,
+                           .pierce = clone->Get<PierceBehavior>(),
+                           .magnet = clone->Get<Battle::Pachinko::BallBehaviours::MagnetBehavior>(),
+                           .updateableBySimulation = clone->GetAllInChildren<IUpdateableBySimulation>(),
+                           .originalMass = body->mass,
+                           .originalDrag = body->drag,
+                           .originalGravityScale = dummy->GravityScale};
     currentPachinkoInfo.ResetPhysicsAttributes();
     body->SetSimulated(true);
 }
@@ -110,7 +116,7 @@ void PredictionManager::TracePath(std::vector<Vec2>& points) {
     const CurrentPachinkoInfo& dummy = currentPachinkoInfo;
     PhysicsWorld& world = PhysicsWorld::Of(_predictionScene);
     points.clear();
-    while (std::ssize(points) < _maxIterations && !dummy.pachinko->HasDummyCollided) {
+    while (std::ssize(points) < _maxIterations && !dummy.pachinko->HasDummyCollided && !OutrunsForesight()) {
         for (const auto& ability : dummy.updateableBySimulation) ability->DoUpdate(world);
         for (const auto& field : _boardCopy.Updateables()) field->DoUpdate(world);
         points.emplace_back(dummy.pachinko->Object().Position());
@@ -120,6 +126,12 @@ void PredictionManager::TracePath(std::vector<Vec2>& points) {
     // The line stops a little short of the marker of its last bounce.
     if (dummy.pachinko->HasDummyCollided && points.size() > 1) points.pop_back();
     if (!points.empty()) points.resize(_maxIterations, Vec2(points.back()));
+}
+
+// The orb is held to its top speed once a frame, and how the steps fall into frames differs with the machine and the
+// game's speed. So once the dummy is faster, the line cannot tell where the orb goes.
+bool PredictionManager::OutrunsForesight() const {
+    return Math::Length(currentPachinkoInfo.rigidbody->velocity) > PachinkoBall::MaxSpeed;
 }
 
 void PredictionManager::Rewind(Vec3 start) {
@@ -136,6 +148,7 @@ void PredictionManager::Rewind(Vec3 start) {
 
     dummy.pachinko->HasDummyCollided = false;
     if (dummy.pierce) dummy.pierce->RestartPierceForSimulation();
+    if (dummy.magnet) dummy.magnet->RestartMagnetForSimulation();
     dummy.ResetPhysicsAttributes();
 }
 

@@ -7,6 +7,9 @@ class ObjectPool;
 class PachinkoBall;
 class PierceBehavior;
 class Scene;
+namespace Battle::Pachinko::BallBehaviours {
+class MagnetBehavior;
+}
 
 /// Draws the aim line by playing the shot ahead, with a dummy orb on an unseen copy of the board. Each board scene has
 /// exactly one, which also steps the scene's physics.
@@ -40,6 +43,7 @@ private:
         Ref<PachinkoBall> pachinko;
         Ref<Body> rigidbody;
         Ref<PierceBehavior> pierce;
+        Ref<Battle::Pachinko::BallBehaviours::MagnetBehavior> magnet;
         std::vector<Ref<IUpdateableBySimulation>> updateableBySimulation;
         float originalMass = 1;
         float originalDrag = 0;
@@ -53,6 +57,7 @@ private:
 
     Ref<Scene> PredictionScene();
     void TracePath(std::vector<Vec2>& points);
+    bool OutrunsForesight() const;
     void Rewind(Vec3 start);
     void CreateBounceIndicator(Vec3 contactPoint, Vec3 orbPosition);
     void HideBounceIndicators();

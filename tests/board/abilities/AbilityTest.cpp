@@ -2,6 +2,8 @@
 #include "board/abilities/MagnetBehavior.h"
 #include "board/abilities/PierceBehavior.h"
 #include "board/orbs/PachinkoBall.h"
+#include "board/pegs/PegShieldOverlay.h"
+#include "board/prediction/PredictionManager.h"
 #include "platform/physics/Body.h"
 #include "platform/render/LineRenderer.h"
 #include "support/RangeTest.h"
@@ -90,6 +92,20 @@ TEST_F(AbilityTest, IceMeltsAtItsFirstStandingPegAndNotInABlob) {
     EXPECT_EQ(orb->Object().Layer(), PierceBehavior::PACHINKO_COLLISION_LAYER);
 }
 
+TEST_F(AbilityTest, IceBouncesOffAShieldThatTakesTheHitAsItsLineShows) {
+    for (const int hitsTaken : {0, 4}) {
+        const auto shielded = Lay("Shielded: { base: ShieldedPeg, position: [0.1, 1] }")[0];
+        shielded->PegShieldOverlayInstance->hitCount = hitsTaken;
+        range.Aim(OrbWith("IceOrbPachinko: {}"), DOWN);
+        const bool linePassesThePeg = Scenes::Find<PredictionManager>()->Get<LineRenderer>()->points.back().y < 0.5f;
+        range.Fire();
+        EXPECT_LT(range.Follow().aimError, 0.001f) << hitsTaken;
+        EXPECT_EQ(linePassesThePeg, hitsTaken == 4) << hitsTaken;
+        EXPECT_EQ(shielded->IsDisabled(), hitsTaken == 4) << hitsTaken;
+        range.EndTurn();
+    }
+}
+
 TEST_F(AbilityTest, AGhostRisesThroughPegs) {
     Lay("Above: { base: RegularPeg, position: [0, 4.7] }");
     const auto orb = range.Aim(OrbWith("GhostOrbPachinko: {}"), -DOWN);
@@ -153,10 +169,11 @@ TEST_F(AbilityTest, OnlyAMorbidOrbScoresOnPoppedPegs) {
 }
 
 TEST_F(AbilityTest, TheAimLineKnowsHowEachOrbFlies) {
-    for (const char* ability :
-         {"GhostOrbPachinko: {}", "IceOrbPachinko: {}", "ConcentrationPachinko: {}", "ResetPegOnCollision: {}"}) {
+    for (const char* ability : {"GhostOrbPachinko: {}", "IceOrbPachinko: {}", "ConcentrationPachinko: {}",
+                                "ResetPegOnCollision: {}", "MagnetBehavior: { defaultFullStrengthDuration: 2 }"}) {
         for (const float degrees : {-110.0f, -75.0f, -40.0f, 35.0f}) {
             Lay("Blobs: { base: Blob, points: [[-0.5, 2.6], [0.9, 4.6]] },"
+                "Shields: { base: ShieldedPeg, points: [[-1.7, 2.4], [2.2, 2.3]] },"
                 "Pegs: { base: RegularPeg, grid: { from: [-6, 1.5], to: [6, -3], columns: 11, rows: 5, stagger: true } "
                 "}");
             const auto shot = range.Shoot(OrbWith(ability), Math::Heading(degrees));

@@ -5,6 +5,7 @@
 #include "board/slots/SlotTrigger.h"
 #include "frontend/input/ControllerInputManager.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 
@@ -97,6 +98,23 @@ TEST_F(PachinkoBallTest, TheLineEndsAtTheFirstContactWithAMarkerAndGoesWithTheSh
     EXPECT_TRUE(orb->IsFiring());
     EXPECT_FALSE(marker->IsActive());
     EXPECT_FALSE(prediction->Get<LineRenderer>()->IsEnabled());
+}
+
+TEST_F(PachinkoBallTest, TheLineEndsWhereASinkholeSpeedsTheOrbPastItsTopSpeed) {
+    SetBoard("Hole: { base: BlackHole, position: [0, 1.8] }");
+    const auto orb = Arm({0, -1});
+    const auto line = Line();
+
+    std::vector<Vec2> flight{orb->Object().Position()};
+    PhysicsWorld::OnStepDue.Add(&listener, [&] { flight.push_back(orb->Object().Position()); });
+    orb->Fire();
+    // Sped up, some frames hold two steps, and the orb is held to its top speed only at the end of each.
+    Time::SetScale(1.5f);
+    Advance(1);
+    ASSERT_GT(flight.size(), line.size());
+    for (std::size_t step = 0; step < line.size(); ++step) {
+        ASSERT_LE(Math::Distance(flight[step], line[step]), 0.001f) << step;
+    }
 }
 
 TEST_F(PachinkoBallTest, APressFiresAtThePointerOrOnlyAimsWhenShotsNeedConfirming) {

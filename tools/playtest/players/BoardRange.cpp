@@ -71,8 +71,10 @@ Ref<PachinkoBall> BoardRange::Aim(Ref<SceneObject> orbTemplate, Vec2 direction) 
     _stepsFlown = 0;
     _orb = Instantiate(orbTemplate, {.position = Vec3(_launchPoint, 0)})->Get<PachinkoBall>();
     _orb->Init(RelicsOfRun(), {0, 0}, _prediction);
+    BattleController::ResolveMagnetBehavior(_orb->Object(), *RelicsOfRun());
     _hands.PickUpDevice();
     _game.Step();
+    BattleController::SetMultiballLevel(*_orb, *RelicsOfRun());
     _orb->Arm();
     _hands.Aim(_orb, direction);
     if (Math::Distance(Math::Unit(_orb->aimVector()), Math::Unit(direction)) > AIM_TOLERANCE) {

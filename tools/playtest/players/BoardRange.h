@@ -36,7 +36,7 @@ public:
     /// Deals the crit and refresh pegs, as a battle would.
     void DealRoles();
 
-    /// Arms a new orb of that template and points it.
+    /// Arms a new orb of that template, as a battle arms a drawn one, and points it.
     Ref<PachinkoBall> Aim(Ref<SceneObject> orbTemplate, Vec2 direction);
     void Fire();
     /// Waits for the flight to end.

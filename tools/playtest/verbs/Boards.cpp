@@ -3,6 +3,7 @@
 #include "playtest/support/Trials.h"
 #include "playtest/support/Verb.h"
 #include "run/data/PegLayout.h"
+#include "run/deck/DeckManager.h"
 
 namespace {
 
@@ -18,6 +19,23 @@ std::vector<std::string> BoardNames(const Arguments& arguments) {
         if (arguments.Text("name", layout->Name()) == layout->Name()) names.push_back(layout->Name());
     }
     if (names.empty()) throw UsageError("there is no such board");
+    return names;
+}
+
+/// The orb that a board is played with unless the command names one.
+constexpr const char* PLAIN_ORB = "BaseOrb";
+
+std::vector<std::string> OrbNames(const Arguments& arguments) {
+    if (!arguments.Has("every-orb")) {
+        const std::string name = arguments.Text("orb", PLAIN_ORB);
+        const Harness game;
+        if (name != PLAIN_ORB && !Content::HasTemplate(name, DeckManager::ORB_GROUP))
+            throw UsageError("there is no such orb");
+        return {name};
+    }
+    const Harness game;
+    std::vector<std::string> names;
+    for (const auto& orb : Content::TemplatesIn(DeckManager::ORB_GROUP)) names.push_back(orb->Name());
     return names;
 }
 
@@ -46,7 +64,7 @@ void Judge(Tally& tally) {
     if (tally.Sum("eventsWhileAiming") > 0) tally.problems.emplace_back("aiming raised real events");
 }
 
-Tally ShootAtBoard(const std::string& name, int shots, int seed) {
+Tally ShootAtBoard(const std::string& name, const std::string& orb, int shots, int seed) {
     Harness game;
     Random::Seed(seed);
     Generator chance(seed);
@@ -60,33 +78,41 @@ Tally ShootAtBoard(const std::string& name, int shots, int seed) {
             tally.NotePeak("pegs",
                            static_cast<double>(range.Board().GetAllInChildren<Peg>(Search::INCLUDE_INACTIVE).size()));
         }
-        Count(tally, range.Shoot(Content::GetTemplate("BaseOrb"), ChooseDirection(chance)), range.IsStill());
+        Count(tally, range.Shoot(Content::GetTemplate(orb), ChooseDirection(chance)), range.IsStill());
         range.EndTurn();
     }
 
     Judge(tally);
     tally.NoteErrors(game);
-    tally.summary = fmt::format("{}: {} pegs, {:.1f} hits and {:.1f} s a shot, {} stuck", name, tally.Peak("pegs"),
-                                tally.Sum("activations") / shots, tally.Sum("seconds") / shots, tally.Sum("stuck"));
+    tally.summary =
+        fmt::format("{}{}: {} pegs, {:.1f} hits and {:.1f} s a shot, {} stuck, aim off by {:.3g}", name,
+                    orb == PLAIN_ORB ? "" : " with " + orb, tally.Peak("pegs"), tally.Sum("activations") / shots,
+                    tally.Sum("seconds") / shots, tally.Sum("stuck"), tally.Peak("aimError"));
     return tally;
 }
 
 Report ShootAtBoards(const Arguments& arguments) {
     const auto names = BoardNames(arguments);
+    const auto orbs = OrbNames(arguments);
     const int shots = std::max(1, arguments.Number("shots", 200));
-    const int count = arguments.Number("count", static_cast<int>(names.size()));
+    // Every board with the first orb, then every board with the next.
+    const auto pairs = static_cast<int>(names.size() * orbs.size());
+    const int count = arguments.Number("count", pairs);
     const Tally total = RunTrials(arguments, count, [&](int seed) {
-        return ShootAtBoard(names[static_cast<std::size_t>(seed - 1) % names.size()], shots, seed);
+        const auto pair = static_cast<std::size_t>(seed - 1) % static_cast<std::size_t>(pairs);
+        return ShootAtBoard(names[pair % names.size()], orbs[pair / names.size()], shots, seed);
     });
 
     Report report;
-    report.Add("boards", std::min(count, static_cast<int>(names.size())));
+    const auto boards = static_cast<int>(names.size());
+    report.Add("boards", std::min(count, boards));
+    report.Add("orbs", (std::min(count, pairs) + boards - 1) / boards);
     for (const char* key : {"shots", "lost", "stuck", "eventsWhileAiming", "errors"}) report.Add(key, total.Sum(key));
     report.Add("worstAimError", total.Peak("aimError")).Add("longestFlightSeconds", total.Peak("seconds"));
     report.failed = !total.problems.empty();
     return report;
 }
 
-const Verb BOARDS("boards", "[--shots N] [--name B] [--count N]", ShootAtBoards);
+const Verb BOARDS("boards", "[--shots N] [--name B] [--orb O | --every-orb] [--count N]", ShootAtBoards);
 
 }  // namespace
