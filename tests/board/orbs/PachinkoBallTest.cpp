@@ -10,6 +10,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using StuckRule = PachinkoBall::StuckRule;
 
 namespace {
 
@@ -17,6 +18,7 @@ class PachinkoBallTest : public BoardTest {
 protected:
     PachinkoBallTest() {
         PachinkoBall::OnPachinkoBallDestroyed.Add(&listener, [this] { ++flightsEnded; });
+        PachinkoBall::OnStuckPachinkoBallKilled.Add(&listener, [this](StuckRule rule) { stuckRules.push_back(rule); });
     }
 
     void SetBoard(std::string_view pegs) {
@@ -55,6 +57,8 @@ protected:
 
     Ref<PredictionManager> prediction;
     int flightsEnded = 0;
+    /// The rules that ended orbs held on the board, as they fired.
+    std::vector<StuckRule> stuckRules;
 };
 
 TEST_F(PachinkoBallTest, TheOrbFliesExactlyAlongTheLineAndAimingScoresNothing) {
@@ -145,6 +149,7 @@ TEST_F(PachinkoBallTest, AFlightEndsOnceWhetherDrainedLostOrStuck) {
     EXPECT_EQ(flightsEnded, 3);
     EXPECT_EQ(TakeLogged("Lost a ball of type: Orb"), 1);
     EXPECT_EQ(TakeLogged("Killing stuck pachinko ball!"), 1);
+    EXPECT_THAT(stuckRules, ElementsAre(StuckRule::SLOW));
 }
 
 TEST_F(PachinkoBallTest, AnOrbCarriedRoundOneSpotIsEndedThoughItNeverSlowsDown) {
@@ -162,6 +167,7 @@ TEST_F(PachinkoBallTest, AnOrbCarriedRoundOneSpotIsEndedThoughItNeverSlowsDown) 
     }
     EXPECT_EQ(flightsEnded, 1);
     EXPECT_EQ(TakeLogged("Killing stuck pachinko ball!"), 1);
+    EXPECT_THAT(stuckRules, ElementsAre(StuckRule::LINGERING));
 }
 
 TEST_F(PachinkoBallTest, ATrappedOrbIsEndedOnceItsShotHasLastedAMinuteAndAHalfOfGameTime) {
@@ -177,6 +183,7 @@ TEST_F(PachinkoBallTest, ATrappedOrbIsEndedOnceItsShotHasLastedAMinuteAndAHalfOf
         orb->Object().Destroy();
     }
     EXPECT_EQ(TakeLogged("Killing stuck"), 0);
+    EXPECT_THAT(stuckRules, ElementsAre(StuckRule::TRAPPED, StuckRule::TRAPPED));
 }
 
 TEST_F(PachinkoBallTest, AnOrbSplitOffLateInATrappedShotEndsWithTheShot) {
