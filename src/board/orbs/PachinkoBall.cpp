@@ -185,14 +185,14 @@ void PachinkoBall::UpdateFlight() {
         _stuckTimer += Time::Delta();
         if (_stuckTimer <= STUCK_KILL_TIME) return;
         Log::Warning("Killing stuck pachinko ball! Stuck for {} seconds.", _stuckTimer);
-        StartDestroy();
+        KillStuck(StuckRule::SLOW);
     } else if (!IsDummy && _lingerTimer > LINGER_KILL_TIME) {
         Log::Warning("Killing stuck pachinko ball! Stuck for {} seconds.", _lingerTimer);
-        StartDestroy();
+        KillStuck(StuckRule::LINGERING);
     } else if (!IsDummy && _timeSinceShot > TRAPPED_KILL_TIME) {
         Log::Warning("Killing trapped pachinko ball! {} still in flight {} seconds after the shot.", Object().Name(),
                      _timeSinceShot);
-        StartDestroy();
+        KillStuck(StuckRule::TRAPPED);
     } else {
         _stuckTimer = 0;
         if (speed > MaxSpeed) body->velocity *= MaxSpeed / speed;
@@ -207,6 +207,11 @@ void PachinkoBall::TrackLingering() {
     } else {
         _lingerTimer += Time::Delta();
     }
+}
+
+void PachinkoBall::KillStuck(StuckRule rule) {
+    OnStuckPachinkoBallKilled(rule);
+    StartDestroy();
 }
 
 void PachinkoBall::TeleportTo(Vec3 position) {

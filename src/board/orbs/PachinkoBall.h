@@ -20,6 +20,9 @@ class PachinkoBall : public Component, public ContactListener {
 public:
     enum class FireballState { WAITING = 0, AIMING = 1, FIRING = 2, AWAITING_RESULTS = 3 };
     enum class OrbRarity { NOT_PRESENT = 0, COMMON = 1, UNCOMMON = 2, RARE = 3, SPECIAL = 4 };
+    /// The rules that end an orb held on the board, which would never leave it by itself: too slow, kept to one small
+    /// spot, or still in flight long after its shot.
+    enum class StuckRule { SLOW = 0, LINGERING = 1, TRAPPED = 2 };
 
     /// With the aim, which is not of unit length.
     static inline Event<Vec2> OnShotFired;
@@ -31,6 +34,8 @@ public:
     static inline Event<> OnAdditionalPachinkoBallCreated;
     /// The orb's flight has ended.
     static inline Event<Ref<PachinkoBall>> OnPachinkoBallDestroyed;
+    /// A stuck rule is ending the orb's flight, with the rule; `OnPachinkoBallDestroyed` follows.
+    static inline Event<StuckRule> OnStuckPachinkoBallKilled;
     /// An egg has broken, and leaves the deck.
     static inline Event<Ref<SceneObject>> OnPachinkoBallPermanentDestruction;
 
@@ -125,6 +130,7 @@ private:
     void UpdateFlight();
     /// Times how long the orb has kept to one small spot, whatever its speed.
     void TrackLingering();
+    void KillStuck(StuckRule rule);
     void HandleBoardRefresh();
     void ClearOverlappingPegs();
 

@@ -11,6 +11,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using StuckRule = PachinkoBall::StuckRule;
 
 namespace {
 
@@ -18,6 +19,7 @@ class PachinkoBallTest : public BoardTest {
 protected:
     PachinkoBallTest() {
         PachinkoBall::OnPachinkoBallDestroyed.Add(&listener, [this] { ++flightsEnded; });
+        PachinkoBall::OnStuckPachinkoBallKilled.Add(&listener, [this](StuckRule rule) { stuckRules.push_back(rule); });
     }
 
     void SetBoard(std::string_view pegs) {
@@ -56,6 +58,8 @@ protected:
 
     Ref<PredictionManager> prediction;
     int flightsEnded = 0;
+    /// The rules that ended orbs held on the board, as they fired.
+    std::vector<StuckRule> stuckRules;
 };
 
 TEST_F(PachinkoBallTest, TheOrbFliesExactlyAlongTheLineAndAimingScoresNothing) {
@@ -163,6 +167,7 @@ TEST_F(PachinkoBallTest, AFlightEndsOnceWhetherDrainedLostOrStuck) {
     EXPECT_EQ(flightsEnded, 3);
     EXPECT_EQ(TakeLogged("Lost a ball of type: Orb"), 1);
     EXPECT_EQ(TakeLogged("Killing stuck pachinko ball!"), 1);
+    EXPECT_THAT(stuckRules, ElementsAre(StuckRule::SLOW));
 }
 
 TEST_F(PachinkoBallTest, AnOrbCarriedRoundOneSpotIsEndedThoughItNeverSlowsDown) {
@@ -180,6 +185,7 @@ TEST_F(PachinkoBallTest, AnOrbCarriedRoundOneSpotIsEndedThoughItNeverSlowsDown) 
     }
     EXPECT_EQ(flightsEnded, 1);
     EXPECT_EQ(TakeLogged("Killing stuck pachinko ball!"), 1);
+    EXPECT_THAT(stuckRules, ElementsAre(StuckRule::LINGERING));
 }
 
 TEST_F(PachinkoBallTest, ATrappedOrbIsEndedOnceItsShotHasLastedAMinuteAndAHalfOfGameTime) {
@@ -195,6 +201,7 @@ TEST_F(PachinkoBallTest, ATrappedOrbIsEndedOnceItsShotHasLastedAMinuteAndAHalfOf
         orb->Object().Destroy();
     }
     EXPECT_EQ(TakeLogged("Killing stuck"), 0);
+    EXPECT_THAT(stuckRules, ElementsAre(StuckRule::TRAPPED, StuckRule::TRAPPED));
 }
 
 TEST_F(PachinkoBallTest, AnOrbSplitOffLateInATrappedShotEndsWithTheShot) {

@@ -7,31 +7,26 @@
 #include "playtest/support/Report.h"
 #include "playtest/support/Trials.h"
 
-class Harness;
-
-/// Times each shot from its firing until its last orb has left play, and notes in which room an orb was trapped in
-/// flight and had to be ended.
+/// Times each shot from its firing until its last orb has left play, and counts the orbs that the game had to end
+/// because they were held on the board: too slow, kept to one spot, or trapped in flight, with the rooms of the last.
 class FlightWatch : public Entity {
 public:
-    /// The warning with which the game ends a trapped orb.
-    static constexpr std::string_view TRAPPED_WARNING = "Killing trapped pachinko ball!";
-
     /// `room` names the room being played.
-    FlightWatch(const Harness& game, std::function<std::string()> room);
+    explicit FlightWatch(std::function<std::string()> room);
 
-    /// Peak "longestShotSeconds"; sums "trappedOrbs" and "trappedIn:" and the room for each room.
+    /// Peak "longestShotSeconds"; sums "stuckOrbs", "lingeringOrbs", "trappedOrbs" and "trappedIn:" and the room
+    /// for each room.
     void Note(Tally& tally) const;
-    /// Gives the report the longest shot, the trapped orbs, and the rooms they were trapped in with their counts.
+    /// Gives the report the longest shot, the orbs that each rule ended, and the rooms of the trapped ones with their
+    /// counts.
     static void AddFigures(Report& report, const Tally& tally);
 
 private:
-    void LookForTrappedOrbs();
-
-    const Harness& _game;
     std::function<std::string()> _room;
     double _firedAt = 0;
     int _inPlay = 0;
     double _longestShot = 0;
-    std::size_t _linesRead = 0;
+    int _slow = 0;
+    int _lingering = 0;
     std::map<std::string, int> _trapped;
 };

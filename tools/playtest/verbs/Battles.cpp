@@ -46,7 +46,7 @@ Tally PlayBattle(const Arguments& arguments, int seed) {
     bool hasWon = false;
     const Entity watcher;
     BattleController::OnVictory.Add(&watcher, [&hasWon] { hasWon = true; });
-    const FlightWatch flights(game, [&setup] { return setup.room; });
+    const FlightWatch flights([&setup] { return setup.room; });
     BattleRig(game).Start(setup);
     player.GetHands().PickUpDevice();
     const bool hasEnded =

@@ -32,7 +32,7 @@ Tally PlayRun(const Arguments& arguments, int seed) {
     Scenes::OnLoaded.Add(&watcher, [&lastRoom] {
         if (StaticGameData::dataToLoad) lastRoom = StaticGameData::dataToLoad->Name();
     });
-    const FlightWatch flights(game, [&lastRoom] { return lastRoom; });
+    const FlightWatch flights([&lastRoom] { return lastRoom; });
     Playthrough run(game, plan);
     const Outcome outcome = run.Play();
 
