@@ -28,6 +28,8 @@ bool Player::PlayUntil(const std::function<bool()>& isDone) {
         if (std::exchange(scene, Scenes::Active()) != Scenes::Active()) {
             sceneStart = lastAsked = Time::RealNow();
             _presses.clear();
+            _lowestHealth.clear();
+            _shotsInVain = 0;
         }
         if (Time::RealNow() > std::min(lastAsked + LONGEST_SILENCE, sceneStart + LONGEST_SCENE)) return false;
 
@@ -75,8 +77,36 @@ bool Player::PressWantedControl() {
 bool Player::Shoot() {
     const auto orb = Sight::AimingOrb();
     if (!orb) return false;
+    if (_shotsInVain >= HOPELESS_SHOTS) return GiveUp();
     _hands.Shoot(orb,
                  _style == Style::CAREFUL ? Sight::BestAim(*orb, _chance) : Math::Heading(_chance.Range(0.0f, 360.0f)));
+    // An orb that will not leave is no shot in vain: the stall should show.
+    if (!orb || !orb->IsAiming()) NoteShot();
+    return true;
+}
+
+void Player::NoteShot() {
+    const auto health = Sight::EnemyHealth();
+    if (health.empty()) return;  // the navigation shot, or a wave that is yet to come
+    bool hasGotSomewhere =
+        std::ranges::any_of(_lowestHealth, [&](const auto& each) { return !health.contains(each.first); });
+    std::map<Ref<Battle::Enemies::Enemy>, float> lowest;
+    for (const auto& [enemy, now] : health) {
+        const auto before = _lowestHealth.find(enemy);
+        hasGotSomewhere |= before != _lowestHealth.end() && now < before->second;
+        lowest[enemy] = before == _lowestHealth.end() ? now : std::min(now, before->second);
+    }
+    _lowestHealth = std::move(lowest);
+    _shotsInVain = hasGotSomewhere ? 0 : _shotsInVain + 1;
+}
+
+bool Player::GiveUp() {
+    if (_hands.UsePointer()) {
+        _hands.Press(Sight::Control("Pause"));
+    } else {
+        _hands.Tap("Pause");
+    }
+    _hasGivenUp = PressWhenShown("Abandon") && PressWhenShown("GiveUp");
     return true;
 }
 

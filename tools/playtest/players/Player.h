@@ -6,6 +6,10 @@
 #include "playtest/players/Hands.h"
 #include "run/data/Class.h"
 
+namespace Battle::Enemies {
+class Enemy;
+}
+
 /// Someone at the controls. A player looks at the screen and acts only through its `Hands`.
 class Player {
 public:
@@ -22,6 +26,9 @@ public:
     static constexpr float LONGEST_SILENCE = 120;
     /// And when one scene lasts this long, whatever it asks.
     static constexpr float LONGEST_SCENE = 3600;
+    /// A player gives up the run after so many shots in a row that brought no enemy lower than it had been: a bare
+    /// board that nothing refreshes, against an enemy that heals and is blinded past hitting, goes on for ever.
+    static constexpr int HOPELESS_SHOTS = 150;
 
     Player(Harness& game, Hands::Device device, Style style, std::uint64_t seed)
         : _game(game), _hands(game, device), _style(style), _chance(seed) {}
@@ -41,12 +48,18 @@ public:
     /// What could be pressed just now, for the report of a stall.
     static std::string DescribeScreen();
 
+    /// The run was abandoned, as a person does with a battle that nobody can win.
+    bool HasGivenUp() const { return _hasGivenUp; }
+
 private:
     /// False when the game asks for nothing.
     bool Act();
     bool OpenChest();
     bool PressWantedControl();
     bool Shoot();
+    /// Weighs a shot just fired against what the shots before it have done to the enemies.
+    void NoteShot();
+    bool GiveUp();
     void Fidget();
     bool ChooseClass(Nubbin::ClassSystem::Class runClass);
     bool ChooseLadderLevel(int level);
@@ -56,4 +69,8 @@ private:
     Style _style;
     Generator _chance;
     std::map<Ref<SceneObject>, int> _presses;
+    /// The lowest that each enemy of this scene has been brought.
+    std::map<Ref<Battle::Enemies::Enemy>, float> _lowestHealth;
+    int _shotsInVain = 0;
+    bool _hasGivenUp = false;
 };

@@ -38,6 +38,7 @@ Playthrough::Outcome Playthrough::Play() {
 
     while (_player.PlayUntil([this] { return NeedsAttention(); })) {
         if (Sight::IsInScene("FinalWinScene")) return Outcome::WON;
+        if (_player.HasGivenUp()) return Outcome::GAVE_UP;
         // A monkey may also quit, or abandon the run.
         if (Sight::IsInScene("LoseScene") || SavedFloor() < 0) return Outcome::LOST;
         if (!Sight::IsInScene("MainMenu") || Application::IsQuitting()) Relaunch();

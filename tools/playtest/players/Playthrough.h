@@ -16,7 +16,7 @@ public:
         /// Called between frames, for those who measure the run.
         std::function<void()> watch;
     };
-    enum class Outcome { WON, LOST, STALLED };
+    enum class Outcome { WON, LOST, GAVE_UP, STALLED };
 
     Playthrough(Harness& game, const Plan& plan)
         : _game(game), _plan(plan), _player(game, plan.device, plan.style, plan.seed) {}

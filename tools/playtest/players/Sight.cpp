@@ -1,5 +1,6 @@
 #include "playtest/players/Sight.h"
 
+#include "battle/enemies/Enemy.h"
 #include "board/orbs/PachinkoBall.h"
 #include "board/pegs/Peg.h"
 #include "hud/inventory/GameBlockingWindow.h"
@@ -105,6 +106,12 @@ int Gold() { return Currency::CurrencyManager::Instance()->GoldAmount(); }
 float HealthShare() {
     return Content::Get<FloatVariable>("PlayerHealth")->Value() /
            Content::Get<FloatVariable>("PlayerMaxHealth")->Value();
+}
+
+std::map<Ref<Battle::Enemies::Enemy>, float> EnemyHealth() {
+    std::map<Ref<Battle::Enemies::Enemy>, float> health;
+    for (const auto& enemy : Scenes::Active()->FindAll<Battle::Enemies::Enemy>()) health[enemy] = enemy->CurrentHealth;
+    return health;
 }
 
 bool IsInScene(std::string_view name) { return Scenes::Active()->Name() == name; }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "platform/scene/Component.h"
 
 class Generator;
 class PachinkoBall;
+namespace Battle::Enemies {
+class Enemy;
+}
 
 /// What a person would read off the screen. Nothing here changes the game.
 namespace Sight {
@@ -19,6 +23,8 @@ int PriceOn(const SceneObject& control);
 int Gold();
 /// From 0 to 1.
 float HealthShare();
+/// What the bar of each enemy on the stage shows.
+std::map<Ref<Battle::Enemies::Enemy>, float> EnemyHealth();
 bool IsInScene(std::string_view name);
 
 /// The most promising way to shoot: at crits, bombs and coins, into thick pegs, and at a refresh when the board is

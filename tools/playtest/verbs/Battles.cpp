@@ -53,7 +53,7 @@ Tally PlayBattle(const Arguments& arguments, int seed) {
         player.PlayUntil([&] { return hasWon || !Sight::IsInScene("Battle") || Application::IsQuitting(); });
 
     Tally tally;
-    const char* outcome = !hasEnded ? "stalled" : (hasWon ? "won" : "lost");
+    const char* outcome = !hasEnded ? "stalled" : hasWon ? "won" : player.HasGivenUp() ? "gaveUp" : "lost";
     tally.sums[outcome] = 1;
     if (!hasEnded)
         tally.problems.push_back(
@@ -70,7 +70,7 @@ Report PlayBattles(const Arguments& arguments) {
     Report report;
     report.failed = !total.problems.empty();
     report.Add("battles", count);
-    for (const char* key : {"won", "lost", "stalled", "errors"}) report.Add(key, total.Sum(key));
+    for (const char* key : {"won", "lost", "gaveUp", "stalled", "errors"}) report.Add(key, total.Sum(key));
     FlightWatch::AddFigures(report, total);
     return report;
 }

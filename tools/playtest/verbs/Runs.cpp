@@ -60,6 +60,7 @@ Report PlayRuns(const Arguments& arguments) {
     Report report;
     report.failed = !total.problems.empty();
     report.Add("runs", count).Add("won", total.Sum("WON")).Add("lost", total.Sum("LOST"));
+    report.Add("gaveUp", total.Sum("GAVE_UP"));
     report.Add("stalled", total.Sum("STALLED")).Add("errors", total.Sum("errors"));
     report.Add("gameSeconds", std::round(total.Sum("gameSeconds"))).Add("cpuSeconds", total.Sum("cpuSeconds"));
     FlightWatch::AddFigures(report, total);
