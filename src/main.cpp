@@ -10,6 +10,11 @@ int main() {
         LaunchGame();
         application.Run();
         return EXIT_SUCCESS;
+    } catch (const Files::FolderInUseError& inUse) {
+        // The player most likely started the game twice, and may not see this one's error stream.
+        Log::Error("Nubbin cannot go on: {}", inUse.what());
+        Application::ShowMessage("Nubbin is already playing", fmt::format("Nubbin cannot go on: {}", inUse.what()));
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         Log::Error("Nubbin cannot go on: {}", failure.what());
         return EXIT_FAILURE;

@@ -48,11 +48,11 @@ std::optional<std::filesystem::path> AbsoluteFolder(const char* path) {
     return path;
 }
 
+/// Empty when there is none.
 std::filesystem::path UserHome() {
     if (auto home = AbsoluteFolder(std::getenv("HOME"))) return *home;
     const passwd* user = getpwuid(getuid());
-    if (auto home = AbsoluteFolder(user ? user->pw_dir : nullptr)) return *home;
-    throw std::runtime_error("the player has no home folder to keep the saves in");
+    return AbsoluteFolder(user ? user->pw_dir : nullptr).value_or("");
 }
 
 ApplicationOptions WithUsualFolders(ApplicationOptions options) {
@@ -68,6 +68,7 @@ ApplicationOptions WithUsualFolders(ApplicationOptions options) {
 Application::Application(ApplicationOptions options) {
     ClassWideState::ResetAll();
     currentOptions = WithUsualFolders(std::move(options));
+    _dataFolderLock.emplace(currentOptions.dataFolder);
     Random::Seed(currentOptions.seed.value_or(std::chrono::system_clock::now().time_since_epoch().count()));
     try {
         Service<ContentLibrary>().AddFolder(currentOptions.contentFolder);
@@ -151,7 +152,13 @@ void Application::SetRunInBackground(bool run) { runInBackground = run; }
 
 std::filesystem::path Application::UsualDataFolder() {
     if (auto dataHome = AbsoluteFolder(std::getenv("XDG_DATA_HOME"))) return *dataHome / DATA_FOLDER_NAME;
-    return UserHome() / ".local/share" / DATA_FOLDER_NAME;
+    const std::filesystem::path home = UserHome();
+    return home.empty() ? home : home / ".local/share" / DATA_FOLDER_NAME;
+}
+
+void Application::ShowMessage(std::string_view title, std::string_view text) {
+    // Fails at once where there is no display, and needs no window of the game's.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(text).c_str(), nullptr);
 }
 
 void Application::SetFocus(bool focused) {

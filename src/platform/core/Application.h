@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Event.h"
+#include "platform/storage/Files.h"
 
 enum class VideoMode { WINDOW, OFFSCREEN, HEADLESS };
 enum class SoundMode { DEVICE, CAPTURE, SILENT };
@@ -20,7 +21,7 @@ struct ApplicationOptions {
     std::filesystem::path contentFolder;
     /// The built pictures, sounds and fonts; usually "assets" beside the program.
     std::filesystem::path assetFolder;
-    /// Saves and preferences; usually the user's own data folder.
+    /// Saves and preferences; usually the user's own data folder. No other launch may use it while this one plays.
     std::filesystem::path dataFolder;
     /// Fixes all chance; without it the clock does.
     std::optional<std::uint64_t> seed;
@@ -39,6 +40,8 @@ public:
     static constexpr bool IS_DEBUG_BUILD = false;
 #endif
 
+    /// Throws `Files::FolderInUseError`, before it has touched any file, while another launch plays from its data
+    /// folder.
     explicit Application(ApplicationOptions options);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -51,7 +54,8 @@ public:
 
     static const ApplicationOptions& Options();
     /// The user's own data folder: under XDG_DATA_HOME when that is an absolute path, otherwise under the home folder's
-    /// .local/share. It is not made here: the first save makes it, and a folder that cannot be made is a failed save.
+    /// .local/share; empty when the player has none, and then every save fails. It is not made here: the launch makes
+    /// it, and a folder that cannot be made is a failed save.
     static std::filesystem::path UsualDataFolder();
     static std::string_view Version();
     static void Quit();
@@ -60,8 +64,13 @@ public:
     static void SetFocus(bool focused);
     /// Whether frames go on while another program has the focus.
     static void SetRunInBackground(bool run);
+    /// Shows the text in a plain window of the system's, where there is a display, until the player closes it. For the
+    /// game that cannot start and would otherwise vanish without a word.
+    static void ShowMessage(std::string_view title, std::string_view text);
 
 private:
     void StepPhysics();
     void Shutdown();
+
+    std::optional<Files::FolderLock> _dataFolderLock;
 };

@@ -16,13 +16,21 @@ std::error_code Status(const Files::Path& path, Links links, struct stat& status
 std::error_code Status(int descriptor, const Files::Path& path, struct stat& status);
 /// A file that it makes has the usual permissions, less what the umask takes.
 std::error_code Open(const Files::Path& path, int flags, int& descriptor);
-/// Fills as much of `into` as the file holds, and counts it in `filled`.
+/// Fills as much of `into` as the file gives before its end, and counts it in `filled`.
 std::error_code Read(int descriptor, const Files::Path& path, std::span<std::uint8_t> into, std::size_t& filled);
 /// All of the bytes, or a failure.
 std::error_code Write(int descriptor, const Files::Path& path, std::span<const std::uint8_t> bytes);
 /// Returns once what was written is on the disk itself.
 std::error_code Sync(int descriptor, const Files::Path& path);
-std::error_code Rename(const Files::Path& from, const Files::Path& to);
+/// Syncs the folder itself, so that what was renamed in it stays renamed however the power goes.
+std::error_code SyncFolder(const Files::Path& folder);
+/// The descriptor is gone afterwards, whatever the answer.
+std::error_code Close(int descriptor, const Files::Path& path);
+
+/// What becomes of a file that already has the name a rename gives.
+enum class Existing { REPLACED, KEPT };
+/// With `KEPT`, fails with "file exists" when anything has the name, even if it came there after the caller looked.
+std::error_code Rename(const Files::Path& from, const Files::Path& to, Existing existing);
 /// The name itself, a file or an empty folder: never what a link leads to.
 std::error_code Remove(const Files::Path& path);
 std::error_code MakeFolder(const Files::Path& path);

@@ -1,9 +1,6 @@
 #include "platform/storage/DurableWrite.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include "platform/storage/Disk.h"
 
@@ -17,6 +14,7 @@ std::error_code WriteDurably(const Files::Path& path, std::span<const std::uint8
 
     std::error_code failure = Disk::Write(descriptor, path, bytes);
     if (!failure) failure = Disk::Sync(descriptor, path);
-    if (close(descriptor) != 0 && !failure) failure = {errno, std::generic_category()};
-    return failure;
+    // A close can be the first to hear that the disk did not take the bytes.
+    const std::error_code closing = Disk::Close(descriptor, path);
+    return failure ? failure : closing;
 }

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/storage/DateTime.h"
 #include "platform/storage/Disk.h"
 #include "platform/storage/DurableWrite.h"
@@ -36,9 +40,11 @@ bool IsUnusable(std::error_code failure) {
 /// Closes the file when the read ends, however it ends.
 class OpenFile {
 public:
-    explicit OpenFile(const Path& path) : _failure(Disk::Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, _descriptor)) {}
+    explicit OpenFile(const Path& path)
+        : _path(path), _failure(Disk::Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, _descriptor)) {}
     ~OpenFile() {
-        if (_descriptor >= 0) close(_descriptor);
+        // What was read is whole whatever the close says.
+        if (_descriptor >= 0) Disk::Close(_descriptor, _path);
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -48,6 +54,7 @@ public:
     std::error_code Failure() const { return _failure; }
 
 private:
+    Path _path;
     int _descriptor = -1;
     std::error_code _failure;
 };
@@ -86,11 +93,90 @@ std::error_code MakeFolders(const Path& folder) {
     return making;
 }
 
-void RequireUnused(const Path& path) {
-    if (Exists(path)) ThrowOn(std::make_error_code(std::errc::file_exists), "create", path);
+constexpr std::string_view TEMPORARY_MARK = ".tmp";
+
+/// A name beside the file that no other write has, in this process or any other.
+Path TemporaryFor(const Path& path) {
+    static std::atomic<unsigned> writes = 0;
+    return fmt::format("{}.{}-{}{}", path.string(), getpid(), ++writes, TEMPORARY_MARK);
 }
 
+/// Writes the bytes under a name of their own, then gives them the path, with what had it going or kept as `existing`
+/// says. Gives what failed, or nothing.
+std::error_code Place(const Path& path, std::span<const std::uint8_t> bytes, Disk::Existing existing) {
+    const Path temporary = TemporaryFor(path);
+    std::error_code failure;
+    if (path.has_parent_path()) failure = MakeFolders(path.parent_path());
+    if (!failure) failure = WriteDurably(temporary, bytes);
+    if (!failure) failure = Disk::Rename(temporary, path, existing);
+    if (failure) {
+        Disk::Remove(temporary);
+        return failure;
+    }
+    return Disk::SyncFolder(path.parent_path());
+}
+
+/// Removes what writes cut short by the end of their process left in the folder. Only while the folder is held, so
+/// that no other launch is writing there.
+void RemoveLeftovers(const Path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().filename().string().ends_with(TEMPORARY_MARK) && !entry.is_directory(ignored)) {
+            Disk::Remove(entry.path());
+        }
+    }
+}
+
+/// The folders that this process holds, kept apart from the class-wide state, which each application starts afresh. A
+/// process forked from a launch shares its open folders, and with them their locks: a launch within it goes on with
+/// such a lock rather than meeting it as another launch's, and only the process that took a lock lets it go.
+struct HeldFolder {
+    int descriptor;
+    pid_t taker;
+    dev_t device;
+    ino_t node;
+};
+std::vector<HeldFolder> held;
+
 }  // namespace
+
+FolderLock::FolderLock(const Path& folder) {
+    if (folder.empty()) return;  // no folder to keep anyone out of
+    int descriptor = -1;
+    struct stat status {};
+    std::error_code failure = MakeFolders(folder);
+    if (!failure) failure = Disk::Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, descriptor);
+    if (!failure) failure = Disk::Status(descriptor, folder, status);
+    const auto isThisFolder = [&](const HeldFolder& other) {
+        return other.device == status.st_dev && other.node == status.st_ino;
+    };
+    if (!failure && std::ranges::any_of(held, isThisFolder)) {
+        close(descriptor);
+        return;
+    }
+    if (!failure && flock(descriptor, LOCK_EX | LOCK_NB) != 0) failure = {errno, std::generic_category()};
+    if (failure) {
+        if (descriptor >= 0) close(descriptor);
+        if (failure == std::errc::operation_would_block) {
+            throw FolderInUseError(fmt::format(
+                "another launch of the game is playing with the saves in {}, and two would spoil each other's",
+                folder.string()));
+        }
+        Log::Warning("Could not make sure that no other launch of the game uses {}: {}", folder.string(),
+                     failure.message());
+        return;
+    }
+    held.push_back({descriptor, getpid(), status.st_dev, status.st_ino});
+    _descriptor = descriptor;
+    RemoveLeftovers(folder);
+}
+
+FolderLock::~FolderLock() {
+    const auto mine = std::ranges::find(held, _descriptor, &HeldFolder::descriptor);
+    if (_descriptor < 0 || mine == held.end() || mine->taker != getpid()) return;
+    close(_descriptor);
+    held.erase(mine);
+}
 
 Path DataFolder() { return Application::Options().dataFolder; }
 
@@ -109,31 +195,29 @@ Bytes ReadAllBytes(const Path& path) {
     Bytes bytes(SizeToRead(file, path));
     std::size_t filled = 0;
     ThrowOn(Disk::Read(file.Descriptor(), path, bytes, filled), "read", path);
-    bytes.resize(filled);
+    // The open file holds more: the read was stopped, which says nothing of the bytes that it never gave.
+    if (filled < bytes.size()) Fail("read", path, fmt::format("it gave {} of its {} bytes", filled, bytes.size()));
     return bytes;
 }
 
 void WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes) {
-    const Path temporary = path.string() + ".tmp";
-    std::error_code failure;
-    if (path.has_parent_path()) failure = MakeFolders(path.parent_path());
-    if (!failure) failure = WriteDurably(temporary, bytes);
-    if (!failure) failure = Disk::Rename(temporary, path);
-    if (failure) Disk::Remove(temporary);
-    ThrowOn(failure, "write", path);
+    ThrowOn(Place(path, bytes, Disk::Existing::REPLACED), "write", path);
 }
 
 void Move(const Path& from, const Path& to) {
-    RequireUnused(to);
-    ThrowOn(Disk::Rename(from, to), "move", from);
+    std::error_code failure = Disk::Rename(from, to, Disk::Existing::KEPT);
+    if (!failure) failure = Disk::SyncFolder(to.parent_path());
+    if (!failure && from.parent_path() != to.parent_path()) failure = Disk::SyncFolder(from.parent_path());
+    ThrowOn(failure, fmt::format("move {} to", from.string()), to);
 }
 
 void WriteNew(const Path& path, std::span<const std::uint8_t> bytes) {
-    RequireUnused(path);
-    WriteAllBytes(path, bytes);
+    ThrowOn(Place(path, bytes, Disk::Existing::KEPT), "create", path);
 }
 
-void Copy(const Path& from, const Path& to) { WriteNew(to, ReadAllBytes(from)); }
+void Copy(const Path& from, const Path& to) {
+    ThrowOn(Place(to, ReadAllBytes(from), Disk::Existing::KEPT), fmt::format("copy {} to", from.string()), to);
+}
 
 Path SetAside(const Path& path) {
     const Path aside = UnusedPath(path.string() + DateTime::Now().Format("_bakyyyyMMddHHmmss"));

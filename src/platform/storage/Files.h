@@ -29,7 +29,14 @@ public:
     using FileError::FileError;
 };
 
-/// The per-user folder that holds saves and preferences.
+/// Another launch of the game holds the data folder: this one must not touch it.
+class FolderInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The per-user folder that holds saves and preferences. Empty when the player has no home folder to keep it in: then
+/// nothing has a name there, and whatever is written there fails, saying why.
 Path DataFolder();
 
 /// No file of the player's comes near this: a run late in the game takes some 20 kB, the settings some 300 bytes.
@@ -45,10 +52,11 @@ Bytes ReadAllBytes(const Path& path);
 /// the file is the old or the new one.
 void WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes);
 
-/// Makes a file that nothing has the name of yet, durably, as `WriteAllBytes` does.
+/// Makes a file that nothing has the name of, durably, as `WriteAllBytes` does; never replaces one that came there
+/// after the caller looked.
 void WriteNew(const Path& path, std::span<const std::uint8_t> bytes);
 
-/// Neither overwrites an existing file: see `UnusedPath`.
+/// Neither replaces a file that has the name, even one that came there after the caller looked: see `UnusedPath`.
 void Move(const Path& from, const Path& to);
 void Copy(const Path& from, const Path& to);
 
@@ -58,11 +66,31 @@ Path SetAside(const Path& path);
 /// `wanted` if nothing is there, otherwise the first free one of `wanted` + "_2", "_3" and so on.
 Path UnusedPath(const Path& wanted);
 
-/// Every call that this layer makes of the disk is one of these.
-enum class Operation { STAT, OPEN, READ, WRITE, SYNC, RENAME, REMOVE, MAKE_FOLDER };
+/// Keeps every other launch of the game out of a folder for as long as it lives, however the process ends, so that no
+/// two launches write the same saves. It makes the folder when it is missing.
+class FolderLock {
+public:
+    /// Throws `FolderInUseError` while another launch holds the folder. A folder that cannot be made or locked for any
+    /// other reason is said so and left to fail as each of its files does.
+    explicit FolderLock(const Path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    /// The folder opened and locked, or -1 when this lock took none of its own.
+    int _descriptor = -1;
+};
+
+/// Every call that this layer makes of the disk is one of these. Syncing a file's folder, after a rename in it, is one
+/// SYNC of the folder.
+enum class Operation { STAT, OPEN, READ, WRITE, SYNC, RENAME, REMOVE, MAKE_FOLDER, CLOSE };
 /// Asked before each operation on the disk, with the path it is about; an error that it returns makes the operation
 /// fail with that error, as the system would. For tests only.
 using Fault = std::function<std::error_code(Operation, const Path&)>;
+/// What a fault gives for a READ to make it come back short, with no error, as a read that found the end of the file
+/// at once would.
+std::error_code ShortRead();
 /// An empty one lets the disk answer for itself again, as does the start of each application.
 void SetFault(Fault fault);
 

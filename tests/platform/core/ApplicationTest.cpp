@@ -5,12 +5,14 @@
 #include <fstream>
 #include <set>
 
+#include "platform/storage/Preferences.h"
 #include "support/GameTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ApplicationTest = GameTest;
+using testing::HasSubstr;
 
 /// Sets a variable of the environment, or clears it for none, and puts back what was there.
 class Setting {
@@ -28,6 +30,28 @@ private:
 
     const char* _name;
     std::optional<std::string> _old;
+};
+
+/// Plays a user whom the system knows by number alone, with no entry among its users and so no home folder. Only the
+/// superuser can; the one who runs the tests is put back at the end.
+class WithoutAccount {
+public:
+    static constexpr uid_t UNKNOWN_USER = 54321;
+
+    WithoutAccount() : _isSwitched(!getpwuid(UNKNOWN_USER) && setresuid(UNKNOWN_USER, -1, -1) == 0) {}
+    ~WithoutAccount() {
+        if (_isSwitched) {
+            EXPECT_EQ(setresuid(_user, -1, -1), 0);
+        }
+    }
+    WithoutAccount(const WithoutAccount&) = delete;
+    WithoutAccount& operator=(const WithoutAccount&) = delete;
+
+    explicit operator bool() const { return _isSwitched; }
+
+private:
+    uid_t _user = getuid();
+    bool _isSwitched;
 };
 
 std::set<fs::path> Contents(const fs::path& folder) {
@@ -55,7 +79,9 @@ TEST_F(ApplicationTest, TheDataFolderIsNamedWithoutBeingMadeAndIgnoresHomesThatA
     struct Case {
         const char* home;
         const char* dataHome;
+        /// None when the player has no home folder at all.
         fs::path expected;
+        bool hasAccount = true;
     };
     const Case cases[] = {{home.c_str(), nullptr, home / ".local/share/Nubbin"},
                           {home.c_str(), "", home / ".local/share/Nubbin"},
@@ -65,15 +91,56 @@ TEST_F(ApplicationTest, TheDataFolderIsNamedWithoutBeingMadeAndIgnoresHomesThatA
                           {home.c_str(), readOnly.c_str(), readOnly / "Nubbin"},
                           {relativeHome.c_str(), nullptr, userHome / ".local/share/Nubbin"},
                           {"", nullptr, userHome / ".local/share/Nubbin"},
-                          {nullptr, "", userHome / ".local/share/Nubbin"}};
-    for (const auto& [homeValue, dataHome, expected] : cases) {
+                          {nullptr, "", userHome / ".local/share/Nubbin"},
+                          {home.c_str(), nullptr, home / ".local/share/Nubbin", false},
+                          {nullptr, elsewhere.c_str(), elsewhere / "Nubbin", false},
+                          {relativeHome.c_str(), nullptr, {}, false},
+                          {nullptr, nullptr, {}, false}};
+    bool isAnySkipped = false;
+    for (const auto& [homeValue, dataHome, expected, hasAccount] : cases) {
         const Setting homeSetting("HOME", homeValue);
         const Setting dataHomeSetting("XDG_DATA_HOME", dataHome);
-        const auto described =
-            fmt::format("HOME {}, XDG_DATA_HOME {}", homeValue ? homeValue : "unset", dataHome ? dataHome : "unset");
+        const auto described = fmt::format("HOME {}, XDG_DATA_HOME {}{}", homeValue ? homeValue : "unset",
+                                           dataHome ? dataHome : "unset", hasAccount ? "" : ", no account");
+        std::optional<WithoutAccount> user;
+        if (!hasAccount && !user.emplace()) {
+            isAnySkipped = true;
+            continue;
+        }
         EXPECT_EQ(Application::UsualDataFolder(), expected) << described;
         EXPECT_EQ(Contents(places), before) << described;
     }
+    if (isAnySkipped) GTEST_SKIP() << "the cases of a user with no account need the superuser";
+}
+
+// A player with no home folder plays all the same: each save fails, saying why, as on a disk that refuses it.
+TEST(ApplicationWithoutAHomeTest, StartsAndEachWriteFailsSayingWhyAndNothingIsWrittenWhereItWasStarted) {
+    const WithoutAccount user;
+    if (!user) GTEST_SKIP() << "a user with no account needs the superuser";
+    const Setting home("HOME", nullptr);
+    const Setting dataHome("XDG_DATA_HOME", nullptr);
+    const fs::path started = fs::temp_directory_path() / fmt::format("nubbin-started-{}", getpid());
+    fs::create_directory(started);
+    const fs::path usual = fs::current_path();
+    fs::current_path(started);
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::ERROR) errors.emplace_back(text);
+    });
+    {
+        Application application(Harness::Headless());
+        EXPECT_EQ(Files::DataFolder(), fs::path());
+        EXPECT_FALSE(Files::Exists(Files::DataFolder() / "Save_0.data"));
+        EXPECT_THAT([] { Files::WriteAllBytes(Files::DataFolder() / "Save_0.data", Bytes{1}); },
+                    testing::ThrowsMessage<FileError>(HasSubstr("the player has no home folder to keep the saves in")));
+        Preferences::SetInt("streak", 3);
+        application.Frame(Harness::FRAME);
+    }  // which writes the settings
+    Log::SetSink({});
+    fs::current_path(usual);
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("Preferences.data: the player has no home folder")));
+    EXPECT_THAT(Contents(started), testing::IsEmpty());
+    fs::remove_all(started);
 }
 
 }  // namespace

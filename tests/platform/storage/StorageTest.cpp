@@ -1,6 +1,11 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <chrono>
+#include <fstream>
 
 #include "platform/storage/DateTime.h"
 #include "platform/storage/Identifier.h"
@@ -128,11 +133,53 @@ Bytes WithChecksum(Bytes body) {
 }
 
 /// Fails every `operation` with `error`, as a disk in trouble would.
-Files::Fault Failing(Files::Operation operation, std::errc error) {
-    return [=](Files::Operation asked, const Files::Path&) {
-        return asked == operation ? std::make_error_code(error) : std::error_code{};
-    };
+Files::Fault Failing(Files::Operation operation, std::error_code error) {
+    return [=](Files::Operation asked, const Files::Path&) { return asked == operation ? error : std::error_code{}; };
 }
+
+Files::Fault Failing(Files::Operation operation, std::errc error) {
+    return Failing(operation, std::make_error_code(error));
+}
+
+/// Runs `act` in a process of its own, which ends with its exit status.
+pid_t Apart(const std::function<int()>& act) {
+    const pid_t child = fork();
+    if (child == 0) _exit(act());
+    return child;
+}
+
+int ExitStatusOf(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Holds the folder from another process, from its start until it is killed, as the system would end it.
+class HoldingApart {
+public:
+    explicit HoldingApart(const Files::Path& folder) {
+        int taken[2];
+        EXPECT_EQ(pipe(taken), 0);
+        _process = Apart([&] {
+            const Files::FolderLock lock(folder);
+            if (write(taken[1], "!", 1) != 1) return 1;
+            for (;;) pause();
+        });
+        close(taken[1]);
+        char mark = 0;
+        EXPECT_EQ(read(taken[0], &mark, 1), 1) << "the folder was never taken";
+        close(taken[0]);
+    }
+    ~HoldingApart() {
+        kill(_process, SIGKILL);
+        ExitStatusOf(_process);
+    }
+    HoldingApart(const HoldingApart&) = delete;
+    HoldingApart& operator=(const HoldingApart&) = delete;
+
+private:
+    pid_t _process;
+};
 
 bool IsRefused(std::span<const std::uint8_t> bytes) {
     try {
@@ -252,6 +299,7 @@ TEST_F(StorageTest, AFaultAtEachOperationFailsItAsTheSystemWould) {
                           {OPEN, no_space_on_device, write},
                           {WRITE, no_space_on_device, write},
                           {SYNC, io_error, write},
+                          {CLOSE, io_error, write},
                           {RENAME, io_error, write},
                           {MAKE_FOLDER, read_only_file_system, writeInANewFolder},
                           {RENAME, permission_denied, move}};
@@ -271,6 +319,148 @@ TEST_F(StorageTest, AFaultAtEachOperationFailsItAsTheSystemWould) {
     // Memory that runs out is the system's too, even while the bytes are read into records.
     EXPECT_THROW(NodeBytes::ReadFile(file, [](std::span<const std::uint8_t>) -> int { throw std::bad_alloc(); }),
                  FileError);
+}
+
+TEST_F(StorageTest, AFolderIsHeldByOneLaunchAtATimeAndLetGoHoweverItEnds) {
+    const Files::Path folder = DataFolder() / "shared";
+    constexpr int TAKEN = 0, HELD = 1;
+    const auto launchApart = [&] {
+        return ExitStatusOf(Apart([&] {
+            try {
+                const Files::FolderLock lock(folder);
+                return TAKEN;
+            } catch (const Files::FolderInUseError&) {
+                return HELD;
+            }
+        }));
+    };
+    {
+        const HoldingApart first(folder);
+        EXPECT_EQ(launchApart(), HELD);
+        EXPECT_THAT([&] { Files::FolderLock{folder}; },
+                    testing::ThrowsMessage<Files::FolderInUseError>(HasSubstr(folder.string())));
+    }  // killed, as the system would end it
+    EXPECT_EQ(launchApart(), TAKEN);
+    EXPECT_NO_THROW(Files::FolderLock{folder});
+    // A relaunch in this process, and one in a process forked from it, go on with the lock of their launch.
+    Relaunch();
+    EXPECT_EQ(ExitStatusOf(Apart([&] {
+                  Relaunch();
+                  return TAKEN;
+              })),
+              TAKEN);
+}
+
+TEST_F(StorageTest, TwoWritersOfOneFileNeverTearIt) {
+    const Files::Path path = DataFolder() / "save";
+    const Bytes versions[] = {Bytes(30'000, 'a'), Bytes(20'000, 'b')};
+    Files::WriteAllBytes(path, versions[0]);
+    std::vector<pid_t> writers;
+    for (const Bytes& bytes : versions) {
+        writers.push_back(Apart([&] {
+            for (;;) {
+                try {
+                    Files::WriteAllBytes(path, bytes);
+                } catch (const FileError&) {  // as a disk that fails now and then; the test counts what is read
+                }
+            }
+            return 0;
+        }));
+    }
+    int reads = 0, torn = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         std::chrono::steady_clock::now() < end; ++reads) {
+        const Bytes bytes = Files::ReadAllBytes(path);
+        if (bytes != versions[0] && bytes != versions[1]) ++torn;
+    }
+    for (const pid_t writer : writers) {
+        kill(writer, SIGKILL);
+        ExitStatusOf(writer);
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+}
+
+TEST_F(StorageTest, AFileThatAppearsBeforeAMoveOrCopyReachesItIsNeverReplaced) {
+    const Files::Path from = DataFolder() / "file";
+    const Files::Path to = DataFolder() / "file_bak";
+    const Bytes mine{1, 2, 3};
+    const Bytes theirs{9};
+    for (const auto& [name, act] : {std::pair{"move", &Files::Move}, std::pair{"copy", &Files::Copy}}) {
+        SCOPED_TRACE(name);
+        Files::WriteAllBytes(from, mine);
+        // Another launch saves there after this one looked.
+        Files::SetFault([&](Files::Operation operation, const Files::Path&) {
+            if (operation == Files::Operation::RENAME && !fs::exists(to)) {
+                std::ofstream(to, std::ios::binary).write(reinterpret_cast<const char*>(theirs.data()), 1);
+            }
+            return std::error_code{};
+        });
+        EXPECT_THAT([&] { act(from, to); }, testing::ThrowsMessage<FileError>(HasSubstr("File exists")));
+        Files::SetFault({});
+        EXPECT_EQ(Files::ReadAllBytes(to), theirs);
+        EXPECT_EQ(Files::ReadAllBytes(from), mine);
+        EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 2);
+        fs::remove(to);
+    }
+}
+
+TEST_F(StorageTest, EachRenameIsDoneOnlyOnceItsFolderIsSynced) {
+    const Files::Path file = DataFolder() / "file";
+    Files::WriteAllBytes(file, Bytes{1});
+    std::vector<std::string> asked;
+    Files::SetFault([&](Files::Operation operation, const Files::Path& path) {
+        asked.push_back(fmt::format("{} {}", EnumName(operation), path == DataFolder() ? "folder" : "file"));
+        return std::error_code{};
+    });
+    Files::WriteAllBytes(file, Bytes{2});
+    Files::Move(file, DataFolder() / "moved");
+    Files::Copy(DataFolder() / "moved", file);
+    Files::SetFault({});
+    int renames = 0;
+    for (auto operation = asked.begin(); operation != asked.end(); ++operation) {
+        if (operation->starts_with("RENAME")) {
+            ++renames;
+            EXPECT_TRUE(std::next(operation) != asked.end() && *std::next(operation) == "SYNC folder")
+                << fmt::format("{}", fmt::join(asked, ", "));
+        }
+    }
+    EXPECT_EQ(renames, 3);
+
+    using enum Files::Operation;
+    const auto failingTheFolder = [&](Files::Operation failed) {
+        return [=, this](Files::Operation operation, const Files::Path& path) {
+            return operation == failed && path == DataFolder() ? std::make_error_code(std::errc::io_error)
+                                                               : std::error_code{};
+        };
+    };
+    const std::pair<const char*, std::function<void()>> acts[] = {
+        {"write", [&] { Files::WriteAllBytes(file, Bytes{3}); }},
+        {"move", [&] { Files::Move(file, Files::UnusedPath(DataFolder() / "moved")); }},
+        {"copy", [&] { Files::Copy(DataFolder() / "moved", Files::UnusedPath(file)); }}};
+    for (const auto& [name, act] : acts) {
+        Files::SetFault(failingTheFolder(SYNC));
+        EXPECT_THAT(act, testing::ThrowsMessage<FileError>(HasSubstr("Input/output error"))) << name;
+    }
+    Files::SetFault({});
+}
+
+TEST_F(StorageTest, AReadThatComesBackShortIsTheSystemsRefusalAndNoDamage) {
+    const Files::Path path = DataFolder() / "file";
+    Files::WriteAllBytes(path, SampleBytes());
+    Files::SetFault(Failing(Files::Operation::READ, Files::ShortRead()));
+    const auto expected =
+        fmt::format("Could not read {}: it gave 0 of its {} bytes", path.string(), SampleBytes().size());
+    try {
+        Files::ReadAllBytes(path);
+        ADD_FAILURE() << "the short read was taken as whole";
+    } catch (const Files::UnusableFileError& unusable) {
+        ADD_FAILURE() << "taken as a file that cannot be used: " << unusable.what();
+    } catch (const FileError& refusal) {
+        EXPECT_EQ(refusal.what(), expected);
+    }
+    EXPECT_THAT([&] { NodeBytes::ReadFile(path, RecordSerializer::Deserialize<Page>); }, testing::Throws<FileError>());
+    Files::SetFault({});
+    EXPECT_EQ(Files::ReadAllBytes(path), SampleBytes());
 }
 
 TEST_F(StorageTest, PreferencesOutlastARelaunchAndSurviveDamage) {
@@ -357,10 +547,14 @@ TEST_F(StorageTest, PreferencesTheSystemRefusedToReadAreLeftWholeAndReadAgainAtT
     Preferences::SetInt("streak", 3);
     Relaunch();
     const Bytes saved = Files::ReadAllBytes(path);
-    for (const Files::Operation operation : {Files::Operation::STAT, Files::Operation::OPEN, Files::Operation::READ}) {
-        SCOPED_TRACE(EnumName(operation));
+    using enum Files::Operation;
+    const auto ioError = std::make_error_code(std::errc::io_error);
+    const std::pair<Files::Operation, std::error_code> refusals[] = {
+        {STAT, ioError}, {OPEN, ioError}, {READ, ioError}, {READ, Files::ShortRead()}};
+    for (const auto& [operation, error] : refusals) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(operation), error.message()));
         Relaunch();
-        Files::SetFault(Failing(operation, std::errc::io_error));
+        Files::SetFault(Failing(operation, error));
         EXPECT_EQ(Preferences::GetInt("streak", -1), -1);
         EXPECT_EQ(SettingsFile().GetState(), StoredFile::State::REFUSED);
         EXPECT_EQ(TakeLogged("could not be read"), 1);

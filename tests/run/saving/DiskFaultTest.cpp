@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <regex>
 
 #include "hud/pause/ModalPanel.h"
 #include "platform/content/Call.h"
@@ -112,6 +113,12 @@ std::map<std::string, std::string> Checksums(const Folder& folder) {
 std::string SettingsIn(const std::map<std::string, std::string>& checksums) {
     const auto found = checksums.find("Preferences.data");
     return found == checksums.end() ? "" : found->second;
+}
+
+/// A file's name, and a temporary's without what makes it unique to its process and its write.
+std::string NameOf(const Files::Path& path) {
+    static const std::regex unique(R"(\.[0-9]+-[0-9]+\.tmp$)");
+    return std::regex_replace(path.filename().string(), unique, ".tmp");
 }
 
 /// Plays each scenario once as it should go, then again for each operation on the disk in turn, failing that one in
@@ -253,7 +260,7 @@ protected:
             if (number == 0 && std::exchange(hasReplaced, operation == Files::Operation::RENAME)) {
                 saved.push_back(ReadFolder());
             }
-            outcome.asked.push_back(fmt::format("{} {}", EnumName(operation), path.filename().string()));
+            outcome.asked.push_back(fmt::format("{} {}", EnumName(operation), NameOf(path)));
             return std::ssize(outcome.asked) == number ? std::make_error_code(error) : std::error_code{};
         };
         outcome.told = (this->*GetParam().play)(fault);
