@@ -28,10 +28,24 @@ inline std::string NewestCopy(const std::filesystem::path& file, std::string_vie
     return std::ranges::max(copies, {}, orderOf).string();
 }
 
+/// What a notice says of where a file lies and where its copy is: the copy lies beside it. The tests' data folders lie
+/// outside the home folder, which a notice would show as "~".
+inline ParameterValues PlacesOf(const std::filesystem::path& copy, const std::filesystem::path& place) {
+    const std::filesystem::path folder = place.empty() ? copy.parent_path() : place.parent_path();
+    return {{"COPY", copy.filename().string()}, {"NAME", place.filename().string()}, {"FOLDER", folder.string()}};
+}
+
 /// The notice of a save, by its term and the term of the file it speaks of.
 inline std::string Of(std::string_view term, std::string_view file, const std::string& copy = {},
                       const std::string& place = {}) {
-    return Strings::Translate(term, {{"FILE", Strings::Translate(file)}, {"COPY", copy}, {"PLACE", place}});
+    ParameterValues parameters = PlacesOf(copy, place);
+    parameters["FILE"] = Strings::Translate(file);
+    return Strings::Translate(term, parameters);
+}
+
+/// The notice of the settings.
+inline std::string OfSettings(std::string_view term, const std::string& copy = {}, const std::string& place = {}) {
+    return Strings::Translate(term, PlacesOf(copy, place));
 }
 
 }  // namespace SaveNotices

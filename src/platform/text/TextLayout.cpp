@@ -30,7 +30,9 @@ float Kerning(const RichCharacter& first, const RichCharacter& second) {
 bool IsBlank(const RichCharacter& character) { return character.code == U' ' || character.code == U'\n'; }
 
 bool MayBreakAfter(std::span<const RichCharacter> characters, int index) {
-    const bool joinsWords = characters[index].code == U'-' && index > 0 && !IsBlank(characters[index - 1]);
+    // A hyphen between words, or a slash within a path, which can be longer than any line.
+    const bool joinsWords = (characters[index].code == U'-' || characters[index].code == U'/') && index > 0 &&
+                            !IsBlank(characters[index - 1]);
     return characters[index].code == U' ' || joinsWords;
 }
 

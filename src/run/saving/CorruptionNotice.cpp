@@ -46,8 +46,21 @@ const char* SettingsTermOf(const StoredFile& file) {
     }
 }
 
+/// The folder as the player knows it, with the home folder as "~".
+std::string Shown(const Files::Path& folder) {
+    const char* home = std::getenv("HOME");
+    const std::string path = folder.string();
+    if (!home || *home != '/') return path;
+    const std::string prefix = std::filesystem::path(home).lexically_normal().string();
+    if (path == prefix) return "~";
+    return path.starts_with(prefix + "/") ? "~" + path.substr(prefix.size()) : path;
+}
+
+/// Where the file lies and where its copy is kept: the copy lies beside it.
 ParameterValues PlacesOf(const StoredFile& file) {
-    return {{"PLACE", file.Path().string()}, {"COPY", file.Aside().string()}};
+    return {{"NAME", file.Path().filename().string()},
+            {"COPY", file.Aside().filename().string()},
+            {"FOLDER", Shown(file.Path().parent_path())}};
 }
 
 /// Each thing that the player has not heard of the saves and the settings, read off what this launch knows of them.

@@ -338,7 +338,7 @@ TEST_P(NoPointerTest, PagesThroughTheSummary) {
 TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     const auto damage = [this](const char* file) { Files::WriteAllBytes(DataFolder() / file, Bytes(300, 0)); };
     const auto settings = [this] {
-        return Strings::Translate("Menu/settings_corrupted", {{"COPY", CopyOf("Preferences.data")}});
+        return SaveNotices::OfSettings("Menu/settings_corrupted", CopyOf("Preferences.data"));
     };
 
     damage("Preferences.data");
@@ -366,6 +366,17 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     LoadScene("MainMenu");  // as after a run's end
     Step();
     EXPECT_EQ(Told(), Strings::Translate("Menu/save_failed"));
+}
+
+TEST_F(MainMenuTest, ANoticeShowsAFolderInTheHomeFolderFromThere) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", DataFolder().parent_path().c_str(), 1);
+    Files::WriteAllBytes(DataFolder() / "Preferences.data", Bytes(300, 0));
+    Relaunch();
+    OpenMenu();
+    setenv("HOME", home.c_str(), 1);
+    TakeLogged("could not be read");
+    EXPECT_THAT(Told(), testing::HasSubstr(fmt::format(" in ~/{},", DataFolder().filename().string())));
 }
 
 TEST_F(MainMenuTest, SettingsThatCouldNotBeSavedAreToldOnceUnlessAWriteMadeThemGood) {
@@ -445,8 +456,7 @@ TEST_F(MainMenuTest, FilesTheSystemRefusedToReadAreToldAtTheMenu) {
     const auto place = [this](const char* file) { return (DataFolder() / file).string(); };
     EXPECT_EQ(Told(), SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, place("Save_0r.data")) + "\n\n" +
                           SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_profile", {}, place("Save_0.data")) +
-                          "\n\n" +
-                          Strings::Translate("Menu/settings_not_read", {{"PLACE", place("Preferences.data")}}) +
+                          "\n\n" + SaveNotices::OfSettings("Menu/settings_not_read", {}, place("Preferences.data")) +
                           "\n\n" + Strings::Translate("Menu/save_failed"));
     EXPECT_EQ(TakeLogged("Input/output error"), 3);
     Press({"YesButton"});

@@ -315,7 +315,8 @@ fs::path FileOf(std::string_view operation) {
 /// What tells the player that the system refused to read the file, which it names.
 std::string NotReadNotice(std::string_view operation) {
     const fs::path file = FileOf(operation);
-    if (file.filename() == "Preferences.data") return Strings::Translate("Menu/settings_not_read", {{"PLACE", file}});
+    if (file.filename() == "Preferences.data")
+        return SaveNotices::OfSettings("Menu/settings_not_read", {}, file.string());
     const char* which = file.filename() == "Save_0r.data" ? "Menu/saved_run" : "Menu/saved_profile";
     return SaveNotices::Of("Menu/save_data_not_read", which, {}, file.string());
 }
