@@ -274,6 +274,11 @@ void DataSerializer::LoadFile(SaveType type) {
         if (isLater) {
             Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
             file.KeepLaterVersion();
+            // The store is this version's reading of the file now: it says so before anything writes it, and goes to
+            // the disk at once.
+            store[SaveManager::SaveVersionKey] =
+                std::make_shared<SaveManager::SaveVersion>(SaveManager::VersionMajor, SaveManager::VersionMinor);
+            if (file.MayBeWritten()) WriteFile(type);
         }
         return;
     }

@@ -68,7 +68,6 @@ void SaveManager::CheckSaveVersion() {
                 Saving::MigrationManager::CheckAndRunMigrations(record->Stored());
             }
         }
-        // A later profile goes on with what this version could read of it, beside the copy kept as it was read.
         SaveCurrentVersion(type);
     }
 }

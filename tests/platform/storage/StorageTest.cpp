@@ -321,6 +321,36 @@ TEST_F(StorageTest, AFaultAtEachOperationFailsItAsTheSystemWould) {
                  FileError);
 }
 
+TEST_F(StorageTest, AFolderThatAppearsBetweenTheLookAndTheMakingTakesTheSave) {
+    const Files::Path folder = DataFolder() / "new";
+    const Files::Path save = folder / "save";
+    struct Comer {
+        const char* name;
+        std::function<void()> make;
+        bool isFolder;
+    };
+    const Comer comers[] = {{"a folder", [&] { fs::create_directory(folder); }, true},
+                            {"a file", [&] { std::ofstream(folder) << "not a folder"; }, false}};
+    for (const Comer& comer : comers) {
+        SCOPED_TRACE(comer.name);
+        // Something else makes it after the game found it missing, just before the game makes it.
+        Files::SetFault([&](Files::Operation operation, const Files::Path& path) {
+            if (operation == Files::Operation::MAKE_FOLDER && path == folder) comer.make();
+            return std::error_code{};
+        });
+        const auto write = [&] { Files::WriteAllBytes(save, Bytes{1, 2, 3}); };
+        if (comer.isFolder) {
+            EXPECT_NO_THROW(write());
+            Files::SetFault({});
+            EXPECT_EQ(Files::ReadAllBytes(save), (Bytes{1, 2, 3}));
+        } else {
+            EXPECT_THAT(write, testing::ThrowsMessage<FileError>(HasSubstr("File exists")));
+            Files::SetFault({});
+        }
+        fs::remove_all(folder);
+    }
+}
+
 TEST_F(StorageTest, AFolderIsHeldByOneLaunchAtATimeAndLetGoHoweverItEnds) {
     const Files::Path folder = DataFolder() / "shared";
     constexpr int TAKEN = 0, HELD = 1;

@@ -16,6 +16,7 @@
 #include "run/ladder/DedoruzurManager.h"
 #include "run/saving/DataSerializer.h"
 #include "run/saving/PersistentPlayerData.h"
+#include "run/saving/SaveManager.h"
 #include "run/startup/Launch.h"
 #include "support/GameTest.h"
 #include "support/MapRig.h"
@@ -30,6 +31,20 @@ using enum DataSerializer::SaveType;
 
 /// The ways in which the system refuses an operation on a file.
 constexpr std::errc REFUSALS[] = {std::errc::io_error, std::errc::no_space_on_device, std::errc::permission_denied};
+
+/// Each way in which the operation is failed: as the system refuses it, and a read also by coming back short.
+std::vector<std::error_code> FailuresOf(std::string_view operation) {
+    std::vector<std::error_code> failures;
+    for (const std::errc error : REFUSALS) failures.push_back(std::make_error_code(error));
+    if (operation.starts_with("READ ")) failures.push_back(Files::ShortRead());
+    return failures;
+}
+
+/// The game's files in the data folder: the run, the profile and the settings.
+constexpr const char* RUN_FILE = "Save_0r.data";
+constexpr const char* PROFILE_FILE = "Save_0.data";
+constexpr const char* SETTINGS_FILE = "Preferences.data";
+constexpr const char* GAME_FILES[] = {RUN_FILE, PROFILE_FILE, SETTINGS_FILE};
 
 /// The ladder level of the run that is won.
 constexpr int LEVEL = 5;
@@ -85,6 +100,13 @@ struct Scenario {
     std::string (DiskFaultTest::*play)(Files::Fault);
     /// The run ends in it, won.
     bool isWon = false;
+    /// What it tells when nothing fails, if anything: the notice's term, and the file that it names.
+    const char* toldTerm = nullptr;
+    const char* toldFile = nullptr;
+    /// How many of the files that it found it keeps aside, by design.
+    int keptAside = 0;
+    /// The error line that a launch over what it found gives, if any.
+    const char* errorAtLaunch = nullptr;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
@@ -109,16 +131,36 @@ std::map<std::string, std::string> Checksums(const Folder& folder) {
     return checksums;
 }
 
-/// The checksum of the settings' file; empty when there is none.
-std::string SettingsIn(const std::map<std::string, std::string>& checksums) {
-    const auto found = checksums.find("Preferences.data");
+/// The checksum of the file of that name; empty when there is none.
+std::string ChecksumIn(const std::map<std::string, std::string>& checksums, const std::string& name) {
+    const auto found = checksums.find(name);
     return found == checksums.end() ? "" : found->second;
 }
 
-/// A file's name, and a temporary's without what makes it unique to its process and its write.
+/// The name of the file that a copy kept aside was made of, or nothing when the name is none of a copy.
+std::string OriginOf(const std::string& name) {
+    for (const char* mark : {"_bak", ".bak"}) {
+        if (const auto at = name.find(mark); at != name.npos) return name.substr(0, at);
+    }
+    return {};
+}
+
+/// Each copy kept aside, and its checksum.
+std::map<std::string, std::string> KeptAside(const std::map<std::string, std::string>& checksums) {
+    std::map<std::string, std::string> copies;
+    for (const auto& [name, checksum] : checksums) {
+        if (!OriginOf(name).empty()) copies[name] = checksum;
+    }
+    return copies;
+}
+
+/// A file's name, without what makes a temporary's unique to its process and its write, and without the time or the
+/// date in a copy's.
 std::string NameOf(const Files::Path& path) {
-    static const std::regex unique(R"(\.[0-9]+-[0-9]+\.tmp$)");
-    return std::regex_replace(path.filename().string(), unique, ".tmp");
+    static const std::regex unique(R"(\.[0-9]+-[0-9]+\.tmp$)"), time(R"(_bak[0-9]+)"),
+        date(R"(\.bak[0-9]+[A-Za-z]+[0-9]+)");
+    const std::string name = std::regex_replace(path.filename().string(), unique, ".tmp");
+    return std::regex_replace(std::regex_replace(name, time, "_bak"), date, ".bak");
 }
 
 /// Plays each scenario once as it should go, then again for each operation on the disk in turn, failing that one in
@@ -145,10 +187,62 @@ public:
     /// A win that unlocks nothing new, so that nothing is saved after it.
     void ReachTheBossWithNothingNew() { WalkToTheBoss(true); }
 
+    /// The disk was full when the map last saved, which the map told; the player closed the panel and walked on to
+    /// the boss, and the disk stayed full: the win's save is a second fault in a stretch that was told. The win
+    /// unlocks nothing new, so that no later save makes good what its save failed to write.
+    void ReachTheBossWhileTheDiskIsFull() {
+        WalkToTheBoss(true, [](Files::Operation operation, const Files::Path&) {
+            return operation == Files::Operation::WRITE ? std::make_error_code(std::errc::no_space_on_device)
+                                                        : std::error_code{};
+        });
+    }
+
+    /// A run in progress whose file was damaged since it was saved.
+    void DamageTheRun() {
+        LeaveARunInProgress();
+        std::string bytes = ReadFolder()->at(RunFile());
+        bytes[bytes.size() / 2] ^= 0x10;
+        std::ofstream(RunFile(), std::ios::binary) << bytes;
+    }
+
+    /// A run in progress, saved by a later version of the game.
+    void LeaveALaterVersionsRun() {
+        LeaveARunInProgress();
+        DataSerializer::LoadFile(RUN);
+        DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0), RUN);
+        DataSerializer::SaveFile(RUN);
+        Relaunch();
+    }
+
+    /// A profile without its ladder levels, which no profile can be restored from.
+    void LeaveAProfileThatCannotBeRestored() { WriteProfile(SaveManager::CurrentVersion, std::nullopt); }
+    /// A profile saved by a later version of the game.
+    void LeaveALaterVersionsProfile() { WriteProfile({2, 0}, std::vector{LEVEL, -1, -1, -1}); }
+
+    /// A damaged run that the launch could not move aside, and told of.
+    void LeaveADamagedRunInPlace() {
+        DamageTheRun();
+        Files::SetFault([](Files::Operation operation, const Files::Path& path) {
+            const bool isMoveAside = operation == Files::Operation::RENAME && path == RunFile();
+            return isMoveAside ? std::make_error_code(std::errc::permission_denied) : std::error_code{};
+        });
+        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string()));
+        EXPECT_EQ(TakeLogged("Could not keep " + RunFile().string() + " aside"), 1);
+        Files::SetFault({});
+        ModalPanel::InScene()->ClosePanel();
+    }
+
     std::string Launch(Files::Fault fault) {
         Relaunch();
         Files::SetFault(std::move(fault));
         return OpenMenu();
+    }
+
+    /// A new run, which its map saves as it starts.
+    std::string BeginRun(Files::Fault fault) {
+        Files::SetFault(std::move(fault));
+        StartRun("MinesMap");
+        return Told();
     }
 
     std::string ReturnToMap(Files::Fault fault) {
@@ -170,16 +264,37 @@ public:
     }
 
 protected:
-    void WalkToTheBoss(bool isEverythingShown) {
+    static Files::Path RunFile() { return DataSerializer::GetFilePath(0, RUN); }
+
+    /// Walks the run up to its boss; the disk fails as `lastReturn` says from the last return to the map on.
+    void WalkToTheBoss(bool isEverythingShown, Files::Fault lastReturn = {}) {
         const auto ladder = Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager");
         ladder->SetRunDedoruzurLevelAndClass(LEVEL, Class::Nubbin);
         StartRun("MinesMap");
         if (isEverythingShown) Saving::PersistentPlayerData::Instance()->QueuedOrbUnlocks.clear();
         for (int floor = 1; floor < 12; ++floor) {
             ASSERT_TRUE(EnterRoom());
-            LeaveRoom();
+            if (floor == 11 && lastReturn) {
+                Files::SetFault(std::move(lastReturn));
+                LeaveRoom();
+                ASSERT_EQ(Told(), Strings::Translate("Menu/save_failed"));
+                ModalPanel::InScene()->ClosePanel();
+                EXPECT_EQ(TakeLogged("Could not save the game"), 2);
+            } else {
+                LeaveRoom();
+            }
         }
         ASSERT_EQ(EnterRoom()->RoomType, Worldmap::RoomType::BOSS);
+    }
+
+    /// Writes the profile alone, as a game of that version would have saved it, with those ladder levels.
+    static void WriteProfile(Version version, std::optional<std::vector<int>> levels) {
+        Saving::PersistentSaveData profile;
+        profile.DedoruzurLevels = std::move(levels);
+        const DataSerializer::Store store{
+            {SaveManager::SaveVersionKey, std::make_shared<SaveManager::SaveVersion>(version.Major, version.Minor)},
+            {profile.Name(), std::make_shared<Saving::PersistentSaveData>(profile)}};
+        Files::WriteAllBytes(DataSerializer::GetFilePath(0, BASE), RecordSerializer::Serialize(store));
     }
 
     /// What the scene's panel tells, if it is shown.
@@ -218,16 +333,6 @@ protected:
         for (const auto& [path, bytes] : *folder) std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    /// The files set aside as damaged, or copied aside.
-    std::vector<std::string> SetAside() const {
-        std::vector<std::string> names;
-        for (const auto& [path, bytes] : ReadFolder().value_or(Contents{})) {
-            const std::string name = path.filename().string();
-            if (name.find("_bak") != name.npos || name.find(".bak") != name.npos) names.push_back(name);
-        }
-        return names;
-    }
-
     /// Ends the game, and starts another on a disk that fails nothing.
     void Restart() {
         Files::SetFault({});
@@ -247,12 +352,14 @@ protected:
         } catch (const std::exception& failure) {
             reading.failure = failure.what();
         }
+        // A launch over a file that the game cannot go on from says so in an error line.
+        if (const char* expected = GetParam().errorAtLaunch) TakeLogged(expected);
         for (const auto& error : Errors()) reading.failure += error + "\n";
         return reading;
     }
 
     /// Plays the scenario, failing the operation of that number, counting from 1, with that error; 0 fails none.
-    Outcome Play(int number, std::errc error) {
+    Outcome Play(int number, std::error_code error) {
         Outcome outcome;
         std::vector<Folder> saved;
         bool hasReplaced = true;  // what the folder holds at the start was saved too
@@ -261,7 +368,7 @@ protected:
                 saved.push_back(ReadFolder());
             }
             outcome.asked.push_back(fmt::format("{} {}", EnumName(operation), NameOf(path)));
-            return std::ssize(outcome.asked) == number ? std::make_error_code(error) : std::error_code{};
+            return std::ssize(outcome.asked) == number ? error : std::error_code{};
         };
         outcome.told = (this->*GetParam().play)(fault);
         if (number == 0) saved.push_back(ReadFolder());
@@ -277,7 +384,7 @@ protected:
     }
 
     /// Plays in a process of its own, which reports through a pipe: each play starts from where this process stands.
-    Outcome PlayApart(int number, std::errc error = {}) {
+    Outcome PlayApart(int number, std::error_code error = {}) {
         int report[2];
         if (pipe(report) != 0) throw std::system_error(errno, std::generic_category(), "no pipe");
         const pid_t player = fork();
@@ -321,16 +428,41 @@ std::string NotReadNotice(std::string_view operation) {
     return SaveNotices::Of("Menu/save_data_not_read", which, {}, file.string());
 }
 
+/// Matches a text that tells of the file of that name: for a save, the failed save's notice or one that names the
+/// file; for the settings, one of the settings' notices.
+testing::Matcher<std::string> TellsOf(const std::string& name) {
+    using testing::HasSubstr;
+    const fs::path path = Files::DataFolder() / name;
+    if (name == SETTINGS_FILE) {
+        return testing::AnyOf(HasSubstr(Strings::Translate("Menu/settings_not_saved")),
+                              HasSubstr(Strings::Translate("Menu/settings_not_read", {{"PLACE", path}})),
+                              HasSubstr(Strings::Translate("Menu/settings_unreadable", {{"PLACE", path}})));
+    }
+    return testing::AnyOf(HasSubstr(Strings::Translate("Menu/save_failed")),
+                          HasSubstr(Strings::Translate(name == RUN_FILE ? "Menu/saved_run" : "Menu/saved_profile")));
+}
+
 TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
     const Scenario& scenario = GetParam();
     OpenMenu();  // as the player did once, long ago
     Relaunch();
     (this->*scenario.prepare)();
+    if (HasFatalFailure()) return;
     const Folder before = ReadFolder();
+    const auto found = Checksums(before);
     const Outcome clean = PlayApart(0);
     ASSERT_EQ(clean.relaunch.failure, "");
     ASSERT_FALSE(clean.asked.empty());
-    EXPECT_EQ(clean.told, "");
+    const auto keptAside = KeptAside(clean.files);
+    ASSERT_EQ(std::ssize(keptAside), scenario.keptAside);
+    if (scenario.toldTerm) {
+        // Which file, why, and where its copy is kept.
+        const std::string& copy = keptAside.begin()->first;
+        EXPECT_EQ(clean.told, SaveNotices::Of(scenario.toldTerm, scenario.toldFile, (DataFolder() / copy).string(),
+                                              (DataFolder() / OriginOf(copy)).string()));
+    } else {
+        EXPECT_EQ(clean.told, "");
+    }
     std::set<std::string> savedProfiles, savedRuns;
     for (const Reading& saved : clean.saved) {
         EXPECT_EQ(saved.failure, "");
@@ -343,11 +475,12 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
         EXPECT_FALSE(clean.relaunch.canBeContinued);
     }
 
+    int played = 0;
     for (int number = 1; number <= std::ssize(clean.asked); ++number) {
         const std::string& operation = clean.asked[number - 1];
-        for (const std::errc error : REFUSALS) {
-            SCOPED_TRACE(fmt::format("{} of {}, {}: {}", number, clean.asked.size(), operation,
-                                     std::make_error_code(error).message()));
+        for (const std::error_code& error : FailuresOf(operation)) {
+            SCOPED_TRACE(fmt::format("{} of {}, {}: {}", number, clean.asked.size(), operation, error.message()));
+            ++played;
             PutBack(before);
             const Outcome faulty = PlayApart(number, error);
             EXPECT_EQ(faulty.relaunch.failure, "");
@@ -358,11 +491,20 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
             }
             EXPECT_TRUE(std::equal(clean.asked.begin(), clean.asked.begin() + number, faulty.asked.begin()));
 
-            EXPECT_THAT(SetAside(), testing::IsEmpty());
+            // What is kept aside is what was found, and only what the scenario keeps aside by design. The launch after
+            // it keeps what the fault kept from being kept; a copy that was made while its file could not be written
+            // is made again, as that file still is what it was.
+            const auto keptByTheFault = KeptAside(faulty.files), keptSince = KeptAside(Checksums(ReadFolder()));
+            EXPECT_LE(std::ssize(keptByTheFault), scenario.keptAside);
+            EXPECT_THAT(std::ssize(keptSince),
+                        testing::AllOf(testing::Ge(scenario.keptAside), testing::Le(2 * scenario.keptAside)));
+            for (const auto& [name, checksum] : keptSince) {
+                EXPECT_EQ(checksum, ChecksumIn(found, OriginOf(name))) << name << " is not the file that was found";
+            }
             EXPECT_THAT(savedProfiles, testing::Contains(faulty.relaunch.profile)) << "a profile that no save left";
             EXPECT_THAT(savedRuns, testing::Contains(faulty.relaunch.run)) << "a run that no save left";
-            EXPECT_THAT(SettingsIn(faulty.files),
-                        testing::AnyOf(SettingsIn(Checksums(before)), SettingsIn(clean.files)))
+            EXPECT_THAT(ChecksumIn(faulty.files, SETTINGS_FILE),
+                        testing::AnyOf(ChecksumIn(found, SETTINGS_FILE), ChecksumIn(clean.files, SETTINGS_FILE)))
                 << "settings that the game never had";
             if (scenario.isWon) {
                 EXPECT_NE(faulty.relaunch.level == LEVEL, faulty.relaunch.canBeContinued)
@@ -371,12 +513,22 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
 
             EXPECT_NE(faulty.told, NO_SCREEN);
             if (IsRead(operation)) {
+                // A read refused, or cut short, leaves the file as it was found, and says so.
+                const std::string name = FileOf(operation).filename().string();
+                EXPECT_EQ(ChecksumIn(faulty.files, name), ChecksumIn(found, name)) << name << " was written over";
                 EXPECT_THAT(faulty.told, testing::HasSubstr(NotReadNotice(operation)));
             } else if (faulty.files != clean.files) {
                 EXPECT_NE(faulty.told, "") << "nothing was told, and the files are not what the save left";
             }
+            // Each of the game's files that is not what the save left is told of.
+            for (const char* name : GAME_FILES) {
+                if (ChecksumIn(faulty.files, name) == ChecksumIn(clean.files, name)) continue;
+                EXPECT_THAT(faulty.told, TellsOf(name)) << name << " is not what the save left";
+            }
         }
     }
+    RecordProperty("operations", std::to_string(clean.asked.size()));
+    RecordProperty("played", played);
 }
 
 const Scenario SCENARIOS[] = {
@@ -385,6 +537,17 @@ const Scenario SCENARIOS[] = {
     {"MapSave", &DiskFaultTest::EnterTheFirstRoom, &DiskFaultTest::ReturnToMap},
     {"FirstWin", &DiskFaultTest::ReachTheBoss, &DiskFaultTest::WinRun, true},
     {"WinWithNothingNew", &DiskFaultTest::ReachTheBossWithNothingNew, &DiskFaultTest::WinRun, true},
+    {"WinWhileTheDiskIsFull", &DiskFaultTest::ReachTheBossWhileTheDiskIsFull, &DiskFaultTest::WinRun, true},
+    {"LaunchWithADamagedRun", &DiskFaultTest::DamageTheRun, &DiskFaultTest::Launch, false, "Menu/save_data_corrupted",
+     "Menu/saved_run", 1},
+    {"LaunchWithALaterVersionsRun", &DiskFaultTest::LeaveALaterVersionsRun, &DiskFaultTest::Launch, false,
+     "Menu/save_data_later", "Menu/saved_run", 1},
+    {"LaunchWithAProfileThatCannotBeRestored", &DiskFaultTest::LeaveAProfileThatCannotBeRestored,
+     &DiskFaultTest::Launch, false, "Menu/save_data_unusable", "Menu/saved_profile", 1, "Error loading save data!"},
+    {"LaunchWithALaterVersionsProfile", &DiskFaultTest::LeaveALaterVersionsProfile, &DiskFaultTest::Launch, false,
+     nullptr, nullptr, 1},
+    {"NewRunOverADamagedRunLeftInPlace", &DiskFaultTest::LeaveADamagedRunInPlace, &DiskFaultTest::BeginRun, false,
+     nullptr, nullptr, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Scenarios, DiskFaultTest, testing::ValuesIn(SCENARIOS),
                          [](const auto& row) { return std::string(row.param.name); });
