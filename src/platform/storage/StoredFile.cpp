@@ -158,6 +158,8 @@ bool StoredFile::PrepareToWrite() {
         _state = State::SET_ASIDE;
         _pending = Keeping::NOTHING;
         _carriesJointSave = false;
+        // The player was told that it lies where it was: now it is kept elsewhere, and that is news.
+        _isStateUntold = true;
         CheckInvariants();
     }
     return MayBeWritten();

@@ -64,6 +64,7 @@ TEST_F(StoredFileTest, AFileLeftInPlaceIsKeptAsideBeforeAnyWriteAndNeverWrittenO
     EXPECT_THROW(file.Write(GOOD), FileError);
     EXPECT_EQ(Files::ReadAllBytes(path), BAD);
     EXPECT_TRUE(file.IsWriteFailureUntold());
+    file.MarkTold();  // that it lies where it was
 
     Files::SetFault({});
     file.Write(GOOD);  // once it can be moved, it goes aside first
@@ -71,7 +72,7 @@ TEST_F(StoredFileTest, AFileLeftInPlaceIsKeptAsideBeforeAnyWriteAndNeverWrittenO
     EXPECT_EQ(Files::ReadAllBytes(file.Aside()), BAD);
     EXPECT_EQ(Files::ReadAllBytes(path), GOOD);
     EXPECT_FALSE(file.IsWriteFailureUntold());  // the write made good what had failed
-    EXPECT_TRUE(file.IsStateUntold());
+    EXPECT_TRUE(file.IsStateUntold());          // and where it went now
     TakeLogged("Could not keep");
     ClearLog();
 }

@@ -435,8 +435,8 @@ testing::Matcher<std::string> TellsOf(const std::string& name) {
     const fs::path path = Files::DataFolder() / name;
     if (name == SETTINGS_FILE) {
         return testing::AnyOf(HasSubstr(Strings::Translate("Menu/settings_not_saved")),
-                              HasSubstr(Strings::Translate("Menu/settings_not_read", {{"PLACE", path}})),
-                              HasSubstr(Strings::Translate("Menu/settings_unreadable", {{"PLACE", path}})));
+                              HasSubstr(SaveNotices::OfSettings("Menu/settings_not_read", {}, path.string())),
+                              HasSubstr(SaveNotices::OfSettings("Menu/settings_unreadable", {}, path.string())));
     }
     return testing::AnyOf(HasSubstr(Strings::Translate("Menu/save_failed")),
                           HasSubstr(Strings::Translate(name == RUN_FILE ? "Menu/saved_run" : "Menu/saved_profile")));
@@ -546,8 +546,9 @@ const Scenario SCENARIOS[] = {
      &DiskFaultTest::Launch, false, "Menu/save_data_unusable", "Menu/saved_profile", 1, "Error loading save data!"},
     {"LaunchWithALaterVersionsProfile", &DiskFaultTest::LeaveALaterVersionsProfile, &DiskFaultTest::Launch, false,
      nullptr, nullptr, 1},
+    // The damaged run goes aside before the new run's first save, and the map tells where.
     {"NewRunOverADamagedRunLeftInPlace", &DiskFaultTest::LeaveADamagedRunInPlace, &DiskFaultTest::BeginRun, false,
-     nullptr, nullptr, 1},
+     "Menu/save_data_corrupted", "Menu/saved_run", 1},
 };
 INSTANTIATE_TEST_SUITE_P(Scenarios, DiskFaultTest, testing::ValuesIn(SCENARIOS),
                          [](const auto& row) { return std::string(row.param.name); });
