@@ -87,20 +87,24 @@ void StoredFile::KeepLaterVersion() {
     CheckInvariants();
 }
 
-void StoredFile::LeaveInPlace(Fault fault) {
+void StoredFile::LeaveInPlace(Fault fault) { LeaveInPlace(fault, Keeping::NEVER); }
+
+void StoredFile::LeaveInPlace(Fault fault, Keeping pending) {
     _state = State::LEFT_IN_PLACE;
     _fault = fault;
-    _pending = Keeping::NEVER;
+    _pending = pending;
     _isStateUntold = true;
     CheckInvariants();
 }
 
 void StoredFile::Keep(Keeping how, Fault fault) {
+    // What this launch leaves to the next one stays as it is, however the game asks.
+    if (_state == State::LEFT_IN_PLACE && _pending == Keeping::NEVER) return;
     if (!TryToKeep(how)) {
         // A file that could not be moved is moved before anything writes over it; one whose copy could not be made
-        // waits for the next launch, which reads it afresh.
-        LeaveInPlace(fault);
-        if (how == Keeping::MOVE) _pending = Keeping::MOVE;
+        // waits for the next launch, which reads it afresh. A copy of what it held before is no copy of it.
+        _aside.clear();
+        LeaveInPlace(fault, how == Keeping::MOVE ? Keeping::MOVE : Keeping::NEVER);
         return;
     }
     _state = State::SET_ASIDE;
@@ -113,17 +117,34 @@ void StoredFile::Keep(Keeping how, Fault fault) {
 }
 
 bool StoredFile::TryToKeep(Keeping how) {
+    Files::Path target;
     try {
+        target = Files::UnusedPath(
+            _path.string() + DateTime::Now().Format(how == Keeping::MOVE ? "_bakyyyyMMddHHmmss" : ".bakyyyyMMMMdd"));
         if (how == Keeping::MOVE) {
-            _aside = Files::SetAside(_path);
+            Files::Move(_path, target);
         } else {
-            const Files::Path copy = Files::UnusedPath(_path.string() + DateTime::Now().Format(".bakyyyyMMMMdd"));
-            Files::WriteNew(copy, _bytes);
-            _aside = copy;
+            Files::WriteNew(target, _bytes);
         }
+        _aside = target;
         return true;
     } catch (const FileError& failure) {
+        // The rename may have been made, and only the sync of the folder after it have failed: what is kept is kept.
+        if (!target.empty() && IsKeptAs(how, target)) {
+            Log::Warning("{} is kept as {}, though {}", _path.string(), target.string(), failure.what());
+            _aside = target;
+            return true;
+        }
         Log::Error("Could not keep {} aside: {}", _path.string(), failure.what());
+        return false;
+    }
+}
+
+bool StoredFile::IsKeptAs(Keeping how, const Files::Path& target) const {
+    try {
+        if (how == Keeping::MOVE) return !Files::Exists(_path) && Files::Exists(target);
+        return Files::Exists(target) && Files::ReadAllBytes(target) == _bytes;
+    } catch (const FileError&) {
         return false;
     }
 }

@@ -61,7 +61,7 @@ public:
     /// A later version's file that the game plays on with, as far as it can read it: a copy is kept as it was read,
     /// and while none can be made nothing writes over it until the next launch.
     void KeepLaterVersion();
-    /// Nothing writes over the file this launch, however the game asks.
+    /// Nothing writes over the file this launch, nor keeps it aside, however the game asks.
     void LeaveInPlace(Fault fault);
 
     /// Writes the file whole, or throws `FileError`; the player hears of the first failure after a write that worked.
@@ -100,8 +100,6 @@ public:
     bool IsStateUntold() const { return _isStateUntold; }
     bool IsWriteFailureUntold() const { return _isWriteFailureUntold; }
     void MarkTold() { _isStateUntold = _isWriteFailureUntold = false; }
-    /// A failed write that the player must hear of, whatever came before it.
-    void MarkWriteFailureUntold() { _isWriteFailureUntold = true; }
 
 private:
     /// How what the file held is kept aside; for a file left in place, what it waits for before anything writes over
@@ -109,8 +107,11 @@ private:
     enum class Keeping { NOTHING, MOVE, COPY, NEVER };
 
     void Keep(Keeping how, Fault fault);
+    void LeaveInPlace(Fault fault, Keeping pending);
     /// Whether what it held could be kept aside as `how` asks.
     bool TryToKeep(Keeping how);
+    /// Whether what it held lies at `target` as `how` would have put it there, after an operation that failed.
+    bool IsKeptAs(Keeping how, const Files::Path& target) const;
     void NoteWrite(bool isWritten);
     /// Throws `std::logic_error` when the fields disagree with the state.
     void CheckInvariants() const;

@@ -170,6 +170,18 @@ void FinishJointSave() {
     WriteBothFiles();
 }
 
+/// Reads the profile, then the run, and finishes a joint save that the end of the process cut short. Only once both
+/// are read is a later version's profile written as this version reads it, as the run may hold that version's joint
+/// save, which leaves the profile to it; until it is written, any save would label this version's reading with the
+/// later version.
+void ReadBothFiles() {
+    DataSerializer::LoadFile(SaveType::BASE);
+    DataSerializer::LoadFile(SaveType::RUN);
+    FinishJointSave();
+    const StoredFile& profile = FileOf(SaveType::BASE);
+    if (IsLater(profile.StoredVersion()) && profile.MayBeWritten() && !jointSave.isPending) WriteFile(SaveType::BASE);
+}
+
 }  // namespace
 
 void DataSerializer::Save(const std::string& key, const SaveObjectData& record, SaveType type) {
@@ -199,9 +211,7 @@ DataSerializer::Store& DataSerializer::GetData(SaveType type) { return type == S
 
 void DataSerializer::Setup() {
     currentProfileIndex = 0;
-    LoadFile(SaveType::BASE);
-    LoadFile(SaveType::RUN);
-    FinishJointSave();
+    ReadBothFiles();
 }
 
 void DataSerializer::ChangeProfile(int profileIndex) {
@@ -209,9 +219,7 @@ void DataSerializer::ChangeProfile(int profileIndex) {
     SaveFile(SaveType::RUN);
     SaveFile(SaveType::BASE);
     currentProfileIndex = profileIndex;
-    LoadFile(SaveType::BASE);
-    LoadFile(SaveType::RUN);
-    FinishJointSave();
+    ReadBothFiles();
 }
 
 void DataSerializer::SaveFile(SaveType type) {
@@ -274,11 +282,9 @@ void DataSerializer::LoadFile(SaveType type) {
         if (isLater) {
             Log::Warning("Found a profile from a later version of the game. A copy is kept, and this version goes on");
             file.KeepLaterVersion();
-            // The store is this version's reading of the file now: it says so before anything writes it, and goes to
-            // the disk at once.
+            // The store is this version's reading of the file now, and says so before anything writes it.
             store[SaveManager::SaveVersionKey] =
                 std::make_shared<SaveManager::SaveVersion>(SaveManager::VersionMajor, SaveManager::VersionMinor);
-            if (file.MayBeWritten()) WriteFile(type);
         }
         return;
     }
@@ -286,10 +292,13 @@ void DataSerializer::LoadFile(SaveType type) {
         Log::Warning("Found a save of both files that a later version of the game began. Both are left as they are");
         file.SetCarriesJointSave(true);
         file.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
-        // The profile stays as that version will find it; the run's notice tells of both.
+        // The profile stays as that version will find it, and the run's notice tells of both. One that was already
+        // kept aside, or is left in place for a reason of its own, tells of itself.
         StoredFile& profile = FileOf(SaveType::BASE);
-        if (profile.MayBeWritten()) profile.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
-        profile.MarkTold();
+        if (profile.GetState() == StoredFile::State::READ || profile.GetState() == StoredFile::State::ABSENT) {
+            profile.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
+            profile.MarkTold();
+        }
         return;
     }
     if (isLater) {

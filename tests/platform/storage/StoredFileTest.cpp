@@ -77,4 +77,21 @@ TEST_F(StoredFileTest, AFileLeftInPlaceIsKeptAsideBeforeAnyWriteAndNeverWrittenO
     ClearLog();
 }
 
+TEST_F(StoredFileTest, WhatWasKeptAsideIsKeptThoughTheFolderCouldNotBeSyncedAfterIt) {
+    const Files::Path path = DataFolder() / "Save_0r.data";
+    Files::WriteAllBytes(path, BAD);
+    Files::SetFault([&, hasFailed = false](Files::Operation operation, const Files::Path& about) mutable {
+        const bool isFolderSync = operation == Files::Operation::SYNC && about == DataFolder();
+        if (!isFolderSync || std::exchange(hasFailed, true)) return std::error_code{};
+        return std::make_error_code(std::errc::io_error);
+    });
+    StoredFile file(path);
+    EXPECT_FALSE(file.Read(UseGood));
+    EXPECT_EQ(file.GetState(), State::SET_ASIDE);
+    EXPECT_EQ(Files::ReadAllBytes(file.Aside()), BAD);
+    EXPECT_TRUE(file.MayBeWritten());
+    EXPECT_EQ(TakeLogged("is kept as"), 1);
+    ClearLog();
+}
+
 }  // namespace

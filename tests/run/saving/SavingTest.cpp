@@ -846,27 +846,40 @@ TEST_F(SavingTest, TheCopyOfAProfileThatCannotBeRestoredIsTheFileAsTheLaunchRead
 }
 
 TEST_F(SavingTest, AJointSaveThatALaterVersionBeganIsLeftToIt) {
-    PlayALittle();
-    SaveRun();
-    // What a later version leaves when the end of its process cuts a joint save short: its run carries the profile.
-    DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0), RUN);
-    for (const auto& [key, record] : DataSerializer::GetData(BASE))
-        DataSerializer::GetData(RUN)["Profile/" + key] = record;
-    SaveManager::SaveRun();
-    const SavedFiles left = SavedFiles::Read();
+    // The profile beside it is this version's, or the later one's too, as that version wrote it before the run.
+    for (const int profileVersion : {1, 2}) {
+        SCOPED_TRACE(profileVersion);
+        for (const auto& file : fs::directory_iterator(DataFolder())) fs::remove(file);
+        QuitAndLaunch();
+        PlayALittle();
+        DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(profileVersion, 0), BASE);
+        SaveRun();
+        // What a later version leaves when the end of its process cuts a joint save short: its run carries the
+        // profile.
+        DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0), RUN);
+        for (const auto& [key, record] : DataSerializer::GetData(BASE)) {
+            DataSerializer::GetData(RUN)["Profile/" + key] = record;
+        }
+        SaveManager::SaveRun();
+        const SavedFiles left = SavedFiles::Read();
 
-    QuitAndLaunch();
-    SaveManager::Instance();
-    EXPECT_EQ(TakeLogged("a later version of the game began"), 1);
-    PlayALittle();
-    Profile()->SetOrbUnlocked("test_glass");
-    SaveRun();
-    EXPECT_EQ(SavedFiles::Read(), left);
-    EXPECT_GT(TakeLogged("Could not save the game"), 0);
-    Saving::ShowSaveNotices(nullptr);
-    EXPECT_EQ(TakeLogged("was saving your journey under way and your profile when it stopped"), 1);
-    EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
-    EXPECT_THAT(Backups(), testing::IsEmpty());
+        QuitAndLaunch();
+        SaveManager::Instance();
+        EXPECT_EQ(TakeLogged("a later version of the game began"), 1);
+        TakeLogged("profile from a later version");
+        PlayALittle();
+        Profile()->SetOrbUnlocked("test_glass");
+        SaveRun();
+        EXPECT_EQ(SavedFiles::Read(), left);
+        EXPECT_GT(TakeLogged("Could not save the game"), 0);
+        Saving::ShowSaveNotices(nullptr);
+        EXPECT_EQ(TakeLogged("was saving your journey under way and your profile when it stopped"), 1);
+        EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+        // Only a later version's profile is copied, as it was read.
+        const auto backups = Backups();
+        ASSERT_EQ(backups.size(), profileVersion > 1 ? 1u : 0u);
+        for (const auto& backup : backups) EXPECT_EQ(Files::ReadAllBytes(backup), left.profile);
+    }
 }
 
 TEST_F(SavingTest, EachFileLeftInPlaceIsToldByItsOwnNotice) {
