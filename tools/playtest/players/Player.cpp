@@ -107,6 +107,8 @@ bool Player::GiveUp() {
         _hands.Tap("Pause");
     }
     _hasGivenUp = PressWhenShown("Abandon") && PressWhenShown("GiveUp");
+    // A pause menu that would not let the run go is the stall report's to show: play on, rather than pause for ever.
+    if (!_hasGivenUp) _shotsInVain = 0;
     return true;
 }
 
