@@ -28,7 +28,7 @@ bool Player::PlayUntil(const std::function<bool()>& isDone) {
         if (std::exchange(scene, Scenes::Active()) != Scenes::Active()) {
             sceneStart = lastAsked = Time::RealNow();
             _presses.clear();
-            _lowestHealth.clear();
+            _enemiesSeen.clear();
             _shotsInVain = 0;
         }
         if (Time::RealNow() > std::min(lastAsked + LONGEST_SILENCE, sceneStart + LONGEST_SCENE)) return false;
@@ -86,17 +86,19 @@ bool Player::Shoot() {
 }
 
 void Player::NoteShot() {
-    const auto health = Sight::EnemyHealth();
-    if (health.empty()) return;  // the navigation shot, or a wave that is yet to come
+    auto enemies = Sight::Enemies();
+    if (enemies.empty()) return;  // the navigation shot, or a wave that is yet to come
     bool hasGotSomewhere =
-        std::ranges::any_of(_lowestHealth, [&](const auto& each) { return !health.contains(each.first); });
-    std::map<Ref<Battle::Enemies::Enemy>, float> lowest;
-    for (const auto& [enemy, now] : health) {
-        const auto before = _lowestHealth.find(enemy);
-        hasGotSomewhere |= before != _lowestHealth.end() && now < before->second;
-        lowest[enemy] = before == _lowestHealth.end() ? now : std::min(now, before->second);
+        std::ranges::any_of(_enemiesSeen, [&](const auto& each) { return !enemies.contains(each.first); });
+    for (auto& [enemy, now] : enemies) {
+        const auto before = _enemiesSeen.find(enemy);
+        if (before == _enemiesSeen.end()) continue;
+        // Health that the enemy heals back is ground to win again, so only a new low is progress. Armour is a wall that
+        // some enemies pile up turn after turn, and wearing it down from wherever it stands is the way through.
+        hasGotSomewhere |= now.health < before->second.health || now.armour < before->second.armour;
+        now.health = std::min(now.health, before->second.health);
     }
-    _lowestHealth = std::move(lowest);
+    _enemiesSeen = std::move(enemies);
     _shotsInVain = hasGotSomewhere ? 0 : _shotsInVain + 1;
 }
 

@@ -4,11 +4,8 @@
 
 #include "platform/core/Random.h"
 #include "playtest/players/Hands.h"
+#include "playtest/players/Sight.h"
 #include "run/data/Class.h"
-
-namespace Battle::Enemies {
-class Enemy;
-}
 
 /// Someone at the controls. A player looks at the screen and acts only through its `Hands`.
 class Player {
@@ -26,8 +23,9 @@ public:
     static constexpr float LONGEST_SILENCE = 120;
     /// And when one scene lasts this long, whatever it asks.
     static constexpr float LONGEST_SCENE = 3600;
-    /// A player gives up the run after so many shots in a row that brought no enemy lower than it had been: a bare
-    /// board that nothing refreshes, against an enemy that heals and is blinded past hitting, goes on for ever.
+    /// A player gives up the run after so many shots in a row that brought no enemy's health lower than it had been,
+    /// nor its armour lower than at the shot before: a bare board that nothing refreshes, against an enemy that heals
+    /// and is blinded past hitting, goes on for ever.
     static constexpr int HOPELESS_SHOTS = 150;
 
     Player(Harness& game, Hands::Device device, Style style, std::uint64_t seed)
@@ -69,8 +67,8 @@ private:
     Style _style;
     Generator _chance;
     std::map<Ref<SceneObject>, int> _presses;
-    /// The lowest that each enemy of this scene has been brought.
-    std::map<Ref<Battle::Enemies::Enemy>, float> _lowestHealth;
+    /// Each enemy of this scene as it was at the last shot, but with the lowest health that it has been brought to.
+    std::map<Ref<Battle::Enemies::Enemy>, Sight::SeenEnemy> _enemiesSeen;
     int _shotsInVain = 0;
     bool _hasGivenUp = false;
 };

@@ -1,10 +1,12 @@
 #include "playtest/players/Sight.h"
 
 #include "battle/enemies/Enemy.h"
+#include "battle/statuses/StatusEffectIcon.h"
 #include "board/orbs/PachinkoBall.h"
 #include "board/pegs/Peg.h"
 #include "hud/inventory/GameBlockingWindow.h"
 #include "hud/pause/PauseMenu.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Selectable.h"
 #include "run/data/FloatVariable.h"
@@ -108,10 +110,19 @@ float HealthShare() {
            Content::Get<FloatVariable>("PlayerMaxHealth")->Value();
 }
 
-std::map<Ref<Battle::Enemies::Enemy>, float> EnemyHealth() {
-    std::map<Ref<Battle::Enemies::Enemy>, float> health;
-    for (const auto& enemy : Scenes::Active()->FindAll<Battle::Enemies::Enemy>()) health[enemy] = enemy->CurrentHealth;
-    return health;
+std::map<Ref<Battle::Enemies::Enemy>, SeenEnemy> Enemies() {
+    using Battle::StatusEffects::StatusEffectIcon;
+    std::map<Ref<Battle::Enemies::Enemy>, SeenEnemy> enemies;
+    for (const auto& enemy : Scenes::Active()->FindAll<Battle::Enemies::Enemy>()) {
+        SeenEnemy& seen = enemies[enemy];
+        seen.health = enemy->CurrentHealth;
+        for (const auto& icon : enemy->Object().GetAllInChildren<StatusEffectIcon>()) {
+            if (icon->effectType == Battle::StatusEffects::StatusEffectType::Bulwark) {
+                seen.armour = std::stoi(icon->GetInChildren<Text>()->GetText());
+            }
+        }
+    }
+    return enemies;
 }
 
 bool IsInScene(std::string_view name) { return Scenes::Active()->Name() == name; }

@@ -23,8 +23,14 @@ int PriceOn(const SceneObject& control);
 int Gold();
 /// From 0 to 1.
 float HealthShare();
-/// What the bar of each enemy on the stage shows.
-std::map<Ref<Battle::Enemies::Enemy>, float> EnemyHealth();
+/// What a person reads off an enemy on the stage.
+struct SeenEnemy {
+    /// What its bar shows.
+    float health = 0;
+    /// The count on its armour icon; 0 without one.
+    int armour = 0;
+};
+std::map<Ref<Battle::Enemies::Enemy>, SeenEnemy> Enemies();
 bool IsInScene(std::string_view name);
 
 /// The most promising way to shoot: at crits, bombs and coins, into thick pegs, and at a refresh when the board is
