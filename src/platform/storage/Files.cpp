@@ -9,7 +9,6 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/storage/DateTime.h"
 #include "platform/storage/Disk.h"
 #include "platform/storage/DurableWrite.h"
 
@@ -217,12 +216,6 @@ void WriteNew(const Path& path, std::span<const std::uint8_t> bytes) {
 
 void Copy(const Path& from, const Path& to) {
     ThrowOn(Place(to, ReadAllBytes(from), Disk::Existing::KEPT), fmt::format("copy {} to", from.string()), to);
-}
-
-Path SetAside(const Path& path) {
-    const Path aside = UnusedPath(path.string() + DateTime::Now().Format("_bakyyyyMMddHHmmss"));
-    Move(path, aside);
-    return aside;
 }
 
 Path UnusedPath(const Path& wanted) {

@@ -60,9 +60,6 @@ void WriteNew(const Path& path, std::span<const std::uint8_t> bytes);
 void Move(const Path& from, const Path& to);
 void Copy(const Path& from, const Path& to);
 
-/// Moves a file that cannot be used out of the way, to its name with "_bak" and the time, and returns where it went.
-Path SetAside(const Path& path);
-
 /// `wanted` if nothing is there, otherwise the first free one of `wanted` + "_2", "_3" and so on.
 Path UnusedPath(const Path& wanted);
 

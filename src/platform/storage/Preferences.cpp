@@ -39,8 +39,8 @@ public:
     ~PreferenceFile() { Flush(); }
 
     void Flush() {
-        // Settings that could not be read are not written over: the notice said that changes are not kept.
-        if (current == _onDisk || file.IsLeftAlone()) return;
+        // Settings that may not be written over are not: the notice said that changes are not kept.
+        if (current == _onDisk || !file.MayBeWritten()) return;
         try {
             file.Write(NodeBytes::Encode(Values::Store(current)));
             _onDisk = current;

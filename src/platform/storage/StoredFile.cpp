@@ -33,6 +33,12 @@ std::optional<std::int64_t> ModifiedTimeOf(const Files::Path& path) {
 }  // namespace
 
 bool StoredFile::Read(const Use& use) {
+    const bool isUsed = ReadAfresh(use);
+    CheckInvariants();
+    return isUsed;
+}
+
+bool StoredFile::ReadAfresh(const Use& use) {
     *this = StoredFile(_path);
     try {
         if (!Files::Exists(_path)) {
@@ -61,6 +67,7 @@ bool StoredFile::Read(const Use& use) {
         }
         _state = State::READ;
         _modified = ModifiedTimeOf(_path);
+        return true;
     } catch (const Files::UnusableFileError& unusable) {
         Log::Warning("{} is damaged: {}", _path.string(), unusable.what());
         SetAside(Fault::DAMAGED);
@@ -72,8 +79,6 @@ bool StoredFile::Read(const Use& use) {
         _isStateUntold = true;
         return false;
     }
-    CheckInvariants();
-    return true;
 }
 
 void StoredFile::SetAside(Fault fault) { Keep(Keeping::MOVE, fault); }
@@ -99,7 +104,7 @@ void StoredFile::LeaveInPlace(Fault fault, Keeping pending) {
 
 void StoredFile::Keep(Keeping how, Fault fault) {
     // What this launch leaves to the next one stays as it is, however the game asks.
-    if (_state == State::LEFT_IN_PLACE && _pending == Keeping::NEVER) return;
+    if (_state == State::LEFT_IN_PLACE && _pending == Keeping::NEVER) return CheckInvariants();
     if (!TryToKeep(how)) {
         // A file that could not be moved is moved before anything writes over it; one whose copy could not be made
         // waits for the next launch, which reads it afresh. A copy of what it held before is no copy of it.
@@ -149,7 +154,27 @@ bool StoredFile::IsKeptAs(Keeping how, const Files::Path& target) const {
     }
 }
 
-bool StoredFile::MayBeWritten() const {
+std::string StoredFile::WhyNotWritten() const {
+    switch (_state) {
+        case State::REFUSED:
+            return fmt::format("{} could not be read at launch, and nothing is written over it until the next one",
+                               _path.string());
+        case State::LEFT_IN_PLACE:
+            return fmt::format("{} is kept as it was, as it could not be kept aside", _path.string());
+        default: return fmt::format("{} may be written", _path.string());
+    }
+}
+
+bool StoredFile::MayBeWritten() {
+    // What could not be kept aside at launch is tried again, as nothing may write over it until it is.
+    if (_state == State::LEFT_IN_PLACE && _pending == Keeping::MOVE && TryToKeep(_pending)) {
+        _state = State::SET_ASIDE;
+        _pending = Keeping::NOTHING;
+        _carriesJointSave = false;
+        // The player was told that it lies where it was: now it is kept elsewhere, and that is news.
+        _isStateUntold = true;
+        CheckInvariants();
+    }
     switch (_state) {
         // The game reads each file as it starts: only a tool that never launched it writes one unread.
         case State::UNREAD:
@@ -162,39 +187,25 @@ bool StoredFile::MayBeWritten() const {
     return false;
 }
 
-std::string StoredFile::WhyNotWritten() const {
-    switch (_state) {
-        case State::REFUSED:
-            return fmt::format("{} could not be read at launch, and nothing is written over it until the next one",
-                               _path.string());
-        case State::LEFT_IN_PLACE:
-            return fmt::format("{} is kept as it was, as it could not be kept aside", _path.string());
-        default: return fmt::format("{} may be written", _path.string());
-    }
-}
-
-bool StoredFile::PrepareToWrite() {
-    // What could not be kept aside at launch is tried again, as nothing may write over it until it is.
-    if (_state == State::LEFT_IN_PLACE && _pending == Keeping::MOVE && TryToKeep(_pending)) {
-        _state = State::SET_ASIDE;
-        _pending = Keeping::NOTHING;
-        _carriesJointSave = false;
-        // The player was told that it lies where it was: now it is kept elsewhere, and that is news.
-        _isStateUntold = true;
-        CheckInvariants();
-    }
-    return MayBeWritten();
-}
-
-void StoredFile::Write(std::span<const std::uint8_t> bytes) {
+void StoredFile::Write(std::span<const std::uint8_t> bytes, bool carriesJointSave) {
     try {
-        if (!PrepareToWrite()) throw FileError(WhyNotWritten());
+        if (!MayBeWritten()) throw FileError(WhyNotWritten());
         Files::WriteAllBytes(_path, bytes);
     } catch (const FileError&) {
+        // The file is as it was, and so is what the record says of it.
         NoteWrite(false);
+        CheckInvariants();
         throw;
     }
+    if (_state == State::UNREAD || _state == State::ABSENT) _state = State::READ;
+    _carriesJointSave = carriesJointSave;
     NoteWrite(true);
+    CheckInvariants();
+}
+
+void StoredFile::SetCarriesJointSave(bool carries) {
+    _carriesJointSave = carries;
+    CheckInvariants();
 }
 
 void StoredFile::NoteWrite(bool isWritten) {
@@ -227,6 +238,6 @@ void StoredFile::CheckInvariants() const {
             require(_pending == Keeping::NEVER || !isKeptAside, "left in place, though kept aside");
             break;
     }
-    require(!_carriesJointSave || _state == State::READ || _state == State::LEFT_IN_PLACE,
-            "a joint save is carried by a file not in use");
+    // Any other file may hold its part of a joint save, or wait for it: one set aside or absent, once it is written.
+    require(!_carriesJointSave || _state != State::REFUSED, "a refused file carries a joint save");
 }

@@ -22,7 +22,7 @@ public:
         UNREAD,
         /// Nothing had the name.
         ABSENT,
-        /// Read whole, and in use.
+        /// Read whole, or made afresh by this launch, and in use.
         READ,
         /// The system would not let it be read: untouched until the next launch.
         REFUSED,
@@ -65,14 +65,12 @@ public:
     void LeaveInPlace(Fault fault);
 
     /// Writes the file whole, or throws `FileError`; the player hears of the first failure after a write that worked.
-    /// A file left in place is kept aside first, and is not written while that fails.
-    void Write(std::span<const std::uint8_t> bytes);
-    /// Keeps aside what still waits to be, and gives whether a write may now replace the file.
-    bool PrepareToWrite();
-    /// Whether a write may replace the file now, without keeping anything aside first.
-    bool MayBeWritten() const;
-    /// Whether the file is left as this launch found it, refused or left in place.
-    bool IsLeftAlone() const { return _state == State::REFUSED || _state == State::LEFT_IN_PLACE; }
+    /// It is written only when `MayBeWritten` says so. The record then holds what the file is: one made afresh is in
+    /// use, and it carries a joint save exactly when these bytes do.
+    void Write(std::span<const std::uint8_t> bytes, bool carriesJointSave = false);
+    /// The one answer to whether a write may replace the file now. What still waits to be kept aside is kept first, so
+    /// whoever asks tries that again.
+    bool MayBeWritten();
     /// Why it may not be, for the log.
     std::string WhyNotWritten() const;
 
@@ -87,9 +85,10 @@ public:
     /// The version that wrote the file, when it says.
     const std::optional<Version>& StoredVersion() const { return _version; }
     void SetStoredVersion(std::optional<Version> version) { _version = version; }
-    /// Whether the file, as it was read, holds a save of two files that the end of the process cut short.
+    /// Whether the file holds its part of a save of two files that is not finished yet, as it was read or as a write
+    /// left it, or waits for that part: it is then written only with the other file, as one.
     bool CarriesJointSave() const { return _carriesJointSave; }
-    void SetCarriesJointSave(bool carries) { _carriesJointSave = carries; }
+    void SetCarriesJointSave(bool carries);
 
     /// Whether this file, as it was read, was written after the other was, as far as the system says.
     bool WasWrittenAfter(const StoredFile& other) const {
@@ -106,6 +105,8 @@ private:
     /// it.
     enum class Keeping { NOTHING, MOVE, COPY, NEVER };
 
+    /// `Read`, up to the state that it leaves.
+    bool ReadAfresh(const Use& use);
     void Keep(Keeping how, Fault fault);
     void LeaveInPlace(Fault fault, Keeping pending);
     /// Whether what it held could be kept aside as `how` asks.

@@ -35,8 +35,6 @@ struct JointSaveState {
     std::pair<DataSerializer::Store, DataSerializer::Store> storesBefore;
     /// An exception left one of them under way: the outermost one then writes nothing.
     bool isAbandoned = false;
-    /// It has not reached both files yet: every save tries it again whole.
-    bool isPending = false;
     /// It did not reach the disk, and the player has not heard of it yet.
     bool isFailureUntold = false;
 };
@@ -60,9 +58,9 @@ std::shared_ptr<SaveObjectData> CopyOf(const SaveObjectData& record) {
 }
 
 /// Writes the store's file from memory. False when it failed, which the file notes for the player.
-bool WriteFile(SaveType type) {
+bool WriteFile(SaveType type, bool carriesJointSave = false) {
     try {
-        FileOf(type).Write(RecordSerializer::Serialize(DataSerializer::GetData(type)));
+        FileOf(type).Write(RecordSerializer::Serialize(DataSerializer::GetData(type)), carriesJointSave);
         return true;
     } catch (const FileError& failure) {
         Log::Error("Could not save the game: {}", failure.what());
@@ -73,6 +71,19 @@ bool WriteFile(SaveType type) {
 /// A fresh store's file holds an empty store, never no bytes at all: an empty file is then always one that lost them.
 void CreateIfMissing(SaveType type) {
     if (FileOf(type).GetState() == StoredFile::State::ABSENT) WriteFile(type);
+}
+
+/// Whether a save of both files has yet to reach them: the run file carries its part, or waits for it.
+bool IsJointSavePending() { return FileOf(SaveType::RUN).CarriesJointSave(); }
+
+/// The profile beside a run that a later version may still be saving is that version's to finish: nothing writes over
+/// it this launch, and what the player hears of the run tells of it. One already kept aside, or left in place for a
+/// reason of its own, tells of itself.
+void LeaveTheProfileToALaterVersion() {
+    StoredFile& profile = FileOf(SaveType::BASE);
+    if (profile.GetState() != StoredFile::State::READ && profile.GetState() != StoredFile::State::ABSENT) return;
+    profile.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
+    profile.MarkTold();
 }
 
 bool IsCarried(const DataSerializer::Store::value_type& entry) { return entry.first.starts_with(CARRIED_MARK); }
@@ -122,20 +133,30 @@ const DataSerializer::Store::value_type* FirstUnusable(const DataSerializer::Sto
 /// process ends, the next launch finds either none of the change or the whole of it. A joint save that fails is always
 /// told, however many saves failed before it.
 void WriteBothFiles() {
-    jointSave.isPending = true;
-    // Half of a joint save is worse than none: while either file must be left alone, neither is written.
-    for (const SaveType type : {SaveType::RUN, SaveType::BASE}) {
-        if (!FileOf(type).PrepareToWrite()) {
-            Log::Error("Could not save the game: {}", FileOf(type).WhyNotWritten());
-            jointSave.isFailureUntold = true;
-            return;
-        }
+    StoredFile& run = FileOf(SaveType::RUN);
+    // Half of a joint save is worse than none: while the profile must be left alone, neither file is written, and the
+    // run file waits for the whole save.
+    if (StoredFile& profile = FileOf(SaveType::BASE); !profile.MayBeWritten()) {
+        Log::Error("Could not save the game: {}", profile.WhyNotWritten());
+        jointSave.isFailureUntold = true;
+        if (run.MayBeWritten()) run.SetCarriesJointSave(true);
+        return;
+    }
+    // A run file left as this launch found it holds no run of this launch's, so there is no half of it to write: the
+    // profile takes what the save brings it alone, and the run file stays as it lies.
+    if (!run.MayBeWritten()) {
+        Log::Warning("{}: the profile is saved alone", run.WhyNotWritten());
+        if (!WriteFile(SaveType::BASE)) jointSave.isFailureUntold = true;
+        return;
     }
     for (const auto& [key, record] : baseData) runData[fmt::format("{}{}", CARRIED_MARK, key)] = record;
-    const bool isCarried = WriteFile(SaveType::RUN);
+    const bool isCarried = WriteFile(SaveType::RUN, true);
     std::erase_if(runData, IsCarried);
-    jointSave.isPending = !(isCarried && WriteFile(SaveType::BASE) && WriteFile(SaveType::RUN));
-    if (jointSave.isPending) jointSave.isFailureUntold = true;
+    if (!(isCarried && WriteFile(SaveType::BASE) && WriteFile(SaveType::RUN))) {
+        // Whatever of it reached the disk, the run file waits for the whole of it.
+        run.SetCarriesJointSave(true);
+        jointSave.isFailureUntold = true;
+    }
 }
 
 /// What a joint save cut short by the end of the process left in the run file is finished at the next launch. The
@@ -171,15 +192,22 @@ void FinishJointSave() {
 }
 
 /// Reads the profile, then the run, and finishes a joint save that the end of the process cut short. Only once both
-/// are read is a later version's profile written as this version reads it, as the run may hold that version's joint
-/// save, which leaves the profile to it; until it is written, any save would label this version's reading with the
-/// later version.
+/// are read is a missing file made, or a later version's profile written as this version reads it, as the run may hold
+/// that version's joint save, which leaves the profile to it; until it is written, any save would label this
+/// version's reading with the later version.
 void ReadBothFiles() {
     DataSerializer::LoadFile(SaveType::BASE);
     DataSerializer::LoadFile(SaveType::RUN);
+    StoredFile& profile = FileOf(SaveType::BASE);
+    if (IsLater(profile.StoredVersion()) && FileOf(SaveType::RUN).GetState() == StoredFile::State::REFUSED) {
+        Log::Warning(
+            "The run beside a profile of a later version could not be read, and may hold that version's save "
+            "of both: neither is written over");
+        LeaveTheProfileToALaterVersion();
+    }
     FinishJointSave();
-    const StoredFile& profile = FileOf(SaveType::BASE);
-    if (IsLater(profile.StoredVersion()) && profile.MayBeWritten() && !jointSave.isPending) WriteFile(SaveType::BASE);
+    for (const SaveType type : {SaveType::BASE, SaveType::RUN}) CreateIfMissing(type);
+    if (IsLater(profile.StoredVersion()) && !IsJointSavePending() && profile.MayBeWritten()) WriteFile(SaveType::BASE);
 }
 
 }  // namespace
@@ -225,7 +253,7 @@ void DataSerializer::ChangeProfile(int profileIndex) {
 void DataSerializer::SaveFile(SaveType type) {
     if (jointSave.depth > 0) {
         jointSave.heldWrites.insert(type);
-    } else if (jointSave.isPending) {
+    } else if (IsJointSavePending()) {
         WriteBothFiles();
     } else {
         WriteFile(type);
@@ -248,7 +276,7 @@ DataSerializer::JointSave::~JointSave() {
         jointSave.isFailureUntold = true;
         return;
     }
-    if (held.size() > 1 || jointSave.isPending) {
+    if (held.size() > 1 || IsJointSavePending()) {
         WriteBothFiles();
     } else if (!held.empty()) {
         WriteFile(*held.begin());
@@ -264,6 +292,8 @@ void DataSerializer::MarkTold() {
 
 const StoredFile& DataSerializer::File(SaveType type) { return FileOf(type); }
 
+bool DataSerializer::MayBeWritten(SaveType type) { return FileOf(type).MayBeWritten(); }
+
 void DataSerializer::LoadFile(SaveType type) {
     StoredFile& file = FileOf(type);
     file = StoredFile(GetFilePath(currentProfileIndex, type));
@@ -271,9 +301,7 @@ void DataSerializer::LoadFile(SaveType type) {
     store.clear();
     Store read;
     std::optional<Version> version;
-    if (!file.Read([&](std::span<const std::uint8_t> bytes) { read = ReadRecords(bytes, version); })) {
-        return CreateIfMissing(type);
-    }
+    if (!file.Read([&](std::span<const std::uint8_t> bytes) { read = ReadRecords(bytes, version); })) return;
     file.SetStoredVersion(version);
     const bool isLater = IsLater(version);
     const bool carries = std::ranges::any_of(read, IsCarried);
@@ -292,13 +320,8 @@ void DataSerializer::LoadFile(SaveType type) {
         Log::Warning("Found a save of both files that a later version of the game began. Both are left as they are");
         file.SetCarriesJointSave(true);
         file.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
-        // The profile stays as that version will find it, and the run's notice tells of both. One that was already
-        // kept aside, or is left in place for a reason of its own, tells of itself.
-        StoredFile& profile = FileOf(SaveType::BASE);
-        if (profile.GetState() == StoredFile::State::READ || profile.GetState() == StoredFile::State::ABSENT) {
-            profile.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
-            profile.MarkTold();
-        }
+        // The run's notice tells of both.
+        LeaveTheProfileToALaterVersion();
         return;
     }
     if (isLater) {

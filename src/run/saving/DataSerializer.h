@@ -57,9 +57,9 @@ public:
     /// Reads the store's file afresh. What cannot be used is set aside and the store starts empty; what the system
     /// refused to read is left as it is, and nothing writes over it, nor a joint save over either file, until the
     /// next launch reads it again. A run of a later version is set aside; a profile of a later version is read as far
-    /// as this version knows it, copied aside as it was read, and written at once as this version's, and while no copy
-    /// could be made it is not written over. A joint save that a later version began is left to it: neither file is
-    /// written over.
+    /// as this version knows it and copied aside as it was read, and while no copy could be made it is not written
+    /// over. A joint save that a later version began is left to it: neither file is written over. `Setup` makes a
+    /// missing file, and writes a later version's profile as this version's, only once both files are read.
     static void LoadFile(SaveType type);
     /// Empties the store and moves its file out of the way, to be kept as it is: the game cannot go on from it. The
     /// menus then tell the player. When the move fails the file stays, and no save writes over it until it can be
@@ -72,6 +72,8 @@ public:
     static bool IsFromLaterVersion(SaveType type);
     /// What this launch knows of the store's file.
     static const StoredFile& File(SaveType type);
+    /// Whether the store's file may be written now, as its record answers.
+    static bool MayBeWritten(SaveType type);
     /// Whether a joint save failed since the player last heard of the files.
     static bool HasUntoldJointSaveFailure();
     /// The player has heard all there is to tell of both files.

@@ -80,5 +80,5 @@ bool SaveManager::NeedsCurrentVersion(SaveType type) {
 void SaveManager::SaveCurrentVersion(SaveType type) {
     DataSerializer::Save(SaveVersionKey, SaveVersion(VersionMajor, VersionMinor), type);
     // A file that this launch may not write over is told at the menu already; the version goes with the next save.
-    if (!DataSerializer::File(type).IsLeftAlone()) DataSerializer::SaveFile(type);
+    if (DataSerializer::MayBeWritten(type)) DataSerializer::SaveFile(type);
 }

@@ -613,9 +613,28 @@ TEST_F(StorageTest, PreferencesThatCannotBeSetAsideAreLeftAsTheyAre) {
         EXPECT_FALSE(Preferences::HasKey("streak"));
     }
     fs::permissions(DataFolder(), fs::perms::owner_all);
-    EXPECT_EQ(TakeLogged("Could not keep " + path.string() + " aside"), 2);
+    // Each launch, and the first one's save of the change, tried to keep them aside.
+    EXPECT_EQ(TakeLogged("Could not keep " + path.string() + " aside"), 3);
     EXPECT_EQ(TakeLogged("could not be read"), 2);
     EXPECT_EQ(Files::ReadAllBytes(path), (Bytes{1, 2, 3}));
+}
+
+TEST_F(StorageTest, PreferencesLeftInPlaceAreKeptAsideAndWrittenOnceTheyCanBe) {
+    const Files::Path path = DataFolder() / "Preferences.data";
+    Files::WriteAllBytes(path, Bytes{1, 2, 3});
+    Relaunch();
+    Files::SetFault(Failing(Files::Operation::RENAME, std::errc::permission_denied));
+    Preferences::SetInt("streak", 4);
+    EXPECT_EQ(SettingsFile().GetState(), StoredFile::State::LEFT_IN_PLACE);
+    EXPECT_EQ(TakeLogged("Could not keep " + path.string() + " aside"), 1);
+    EXPECT_EQ(TakeLogged("could not be read"), 1);
+    Files::SetFault({});
+    Preferences::Flush();  // as the options menu saves them
+    EXPECT_EQ(SettingsFile().GetState(), StoredFile::State::SET_ASIDE);
+    EXPECT_EQ(Files::ReadAllBytes(SettingsFile().Aside()), (Bytes{1, 2, 3}));
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("streak"), 4);
 }
 
 TEST_F(StorageTest, DamageFoundInAFileNamesTheFile) {

@@ -94,4 +94,38 @@ TEST_F(StoredFileTest, WhatWasKeptAsideIsKeptThoughTheFolderCouldNotBeSyncedAfte
     ClearLog();
 }
 
+TEST_F(StoredFileTest, AWriteLeavesTheRecordSayingWhatTheFileIs) {
+    const Files::Path path = DataFolder() / "Save_0r.data";
+    StoredFile file(path);
+    EXPECT_FALSE(file.Read(UseGood));
+    EXPECT_EQ(file.GetState(), State::ABSENT);
+    file.Write(GOOD, true);  // made afresh, it is in use, and carries the joint save that its bytes hold
+    EXPECT_EQ(file.GetState(), State::READ);
+    EXPECT_TRUE(file.CarriesJointSave());
+    file.Write(GOOD);  // a write of the file alone finishes that save
+    EXPECT_EQ(file.GetState(), State::READ);
+    EXPECT_FALSE(file.CarriesJointSave());
+}
+
+TEST_F(StoredFileTest, AFileLeftForTheNextLaunchIsKeptAsideByNothing) {
+    const Files::Path path = DataFolder() / "Save_0.data";
+    const std::pair<const char*, void (StoredFile::*)(StoredFile::Fault)> keepings[] = {
+        {"moved", &StoredFile::SetAside}, {"copied", &StoredFile::CopyAside}};
+    for (const auto& [what, keep] : keepings) {
+        SCOPED_TRACE(what);
+        Files::WriteAllBytes(path, GOOD);
+        StoredFile file(path);
+        ASSERT_TRUE(file.Read(UseGood));
+        file.LeaveInPlace(StoredFile::Fault::LATER_VERSION);  // as beside a later version's unfinished save
+        (file.*keep)(StoredFile::Fault::UNUSABLE);
+        EXPECT_EQ(file.GetState(), State::LEFT_IN_PLACE);
+        EXPECT_EQ(file.GetFault(), StoredFile::Fault::LATER_VERSION);
+        EXPECT_TRUE(file.Aside().empty());
+        EXPECT_FALSE(file.MayBeWritten());
+        EXPECT_THROW(file.Write(BAD), FileError);
+        EXPECT_EQ(Files::ReadAllBytes(path), GOOD);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 1);
+    }
+}
+
 }  // namespace

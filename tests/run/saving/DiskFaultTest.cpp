@@ -107,6 +107,10 @@ struct Scenario {
     int keptAside = 0;
     /// The error line that a launch over what it found gives, if any.
     const char* errorAtLaunch = nullptr;
+    /// How many of those it leaves for the next launch to keep aside.
+    int keptAsideLater = 0;
+    /// The run file holds another run than the one that is won, and stays as it lies.
+    bool isRunFileLeftAlone = false;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
@@ -222,14 +226,38 @@ public:
     /// A damaged run that the launch could not move aside, and told of.
     void LeaveADamagedRunInPlace() {
         DamageTheRun();
-        Files::SetFault([](Files::Operation operation, const Files::Path& path) {
-            const bool isMoveAside = operation == Files::Operation::RENAME && path == RunFile();
-            return isMoveAside ? std::make_error_code(std::errc::permission_denied) : std::error_code{};
-        });
+        Files::SetFault(NeverMovingTheRun({}));
         ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string()));
-        EXPECT_EQ(TakeLogged("Could not keep " + RunFile().string() + " aside"), 1);
+        // The launch tries, and the version check at the menu tries again.
+        EXPECT_EQ(TakeLogged("Could not keep " + RunFile().string() + " aside"), 2);
         Files::SetFault({});
         ModalPanel::InScene()->ClosePanel();
+    }
+
+    /// A new run walked to its boss beside a run file that the launch could not read, and told of: the new run's saves
+    /// never reach the run file.
+    void ReachTheBossBesideARunLeftUnread() {
+        LeaveARunInProgress();
+        Files::SetFault([hasFailed = false](Files::Operation operation, const Files::Path& path) mutable {
+            if (operation != Files::Operation::READ || path != RunFile() || std::exchange(hasFailed, true))
+                return std::error_code{};
+            return std::make_error_code(std::errc::io_error);
+        });
+        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, RunFile().string()));
+        ModalPanel::InScene()->ClosePanel();
+        WalkToTheBoss(true);
+        EXPECT_GT(TakeLogged("Could not save the game"), 0);
+    }
+
+    /// The same beside a damaged run file that nothing can move aside, however often the game tries.
+    void ReachTheBossBesideADamagedRunThatCannotBeMoved() {
+        DamageTheRun();
+        Files::SetFault(NeverMovingTheRun({}));
+        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string()));
+        ModalPanel::InScene()->ClosePanel();
+        WalkToTheBoss(true);
+        EXPECT_GT(TakeLogged("Could not keep " + RunFile().string() + " aside"), 0);
+        EXPECT_GT(TakeLogged("Could not save the game"), 0);
     }
 
     std::string Launch(Files::Fault fault) {
@@ -251,6 +279,11 @@ public:
         return Told();
     }
 
+    /// As `WinRun`, while the damaged run file still cannot be moved.
+    std::string WinBesideARunThatCannotBeMoved(Files::Fault fault) {
+        return WinRun(NeverMovingTheRun(std::move(fault)));
+    }
+
     /// From the boss, through the end of the run and its summary, to the menu.
     std::string WinRun(Files::Fault fault) {
         Files::SetFault(std::move(fault));
@@ -266,11 +299,22 @@ public:
 protected:
     static Files::Path RunFile() { return DataSerializer::GetFilePath(0, RUN); }
 
+    /// Refuses every move of the run file, and otherwise asks `fault`, which hears of every operation.
+    static Files::Fault NeverMovingTheRun(Files::Fault fault) {
+        return [fault = std::move(fault)](Files::Operation operation, const Files::Path& path) {
+            const std::error_code error = fault ? fault(operation, path) : std::error_code{};
+            const bool isMoveAside = operation == Files::Operation::RENAME && path == RunFile();
+            return isMoveAside ? std::make_error_code(std::errc::permission_denied) : error;
+        };
+    }
+
     /// Walks the run up to its boss; the disk fails as `lastReturn` says from the last return to the map on.
     void WalkToTheBoss(bool isEverythingShown, Files::Fault lastReturn = {}) {
         const auto ladder = Content::Get<Dedoruzur::DedoruzurManager>("DedoruzurManager");
         ladder->SetRunDedoruzurLevelAndClass(LEVEL, Class::Nubbin);
         StartRun("MinesMap");
+        // What the map tells as the run begins, the player reads and closes.
+        if (!Told().empty()) ModalPanel::InScene()->ClosePanel();
         if (isEverythingShown) Saving::PersistentPlayerData::Instance()->QueuedOrbUnlocks.clear();
         for (int floor = 1; floor < 12; ++floor) {
             ASSERT_TRUE(EnterRoom());
@@ -454,7 +498,7 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
     ASSERT_EQ(clean.relaunch.failure, "");
     ASSERT_FALSE(clean.asked.empty());
     const auto keptAside = KeptAside(clean.files);
-    ASSERT_EQ(std::ssize(keptAside), scenario.keptAside);
+    ASSERT_EQ(std::ssize(keptAside) + scenario.keptAsideLater, scenario.keptAside);
     if (scenario.toldTerm) {
         // Which file, why, and where its copy is kept.
         const std::string& copy = keptAside.begin()->first;
@@ -470,9 +514,11 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
         savedRuns.insert(saved.run);
     }
     if (scenario.isWon) {
-        EXPECT_TRUE(clean.saved.front().canBeContinued);
         EXPECT_EQ(clean.relaunch.level, LEVEL);
-        EXPECT_FALSE(clean.relaunch.canBeContinued);
+        if (!scenario.isRunFileLeftAlone) {
+            EXPECT_TRUE(clean.saved.front().canBeContinued);
+            EXPECT_FALSE(clean.relaunch.canBeContinued);
+        }
     }
 
     int played = 0;
@@ -506,7 +552,10 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
             EXPECT_THAT(ChecksumIn(faulty.files, SETTINGS_FILE),
                         testing::AnyOf(ChecksumIn(found, SETTINGS_FILE), ChecksumIn(clean.files, SETTINGS_FILE)))
                 << "settings that the game never had";
-            if (scenario.isWon) {
+            if (scenario.isRunFileLeftAlone) {
+                EXPECT_EQ(ChecksumIn(faulty.files, RUN_FILE), ChecksumIn(found, RUN_FILE))
+                    << "the run file was written";
+            } else if (scenario.isWon) {
                 EXPECT_NE(faulty.relaunch.level == LEVEL, faulty.relaunch.canBeContinued)
                     << "a win without the end of its run, or an end without the win";
             }
@@ -549,6 +598,11 @@ const Scenario SCENARIOS[] = {
     // The damaged run goes aside before the new run's first save, and the map tells where.
     {"NewRunOverADamagedRunLeftInPlace", &DiskFaultTest::LeaveADamagedRunInPlace, &DiskFaultTest::BeginRun, false,
      "Menu/save_data_corrupted", "Menu/saved_run", 1},
+    // A new run won beside a run file that stays as it lies: the win reaches the profile alone.
+    {"WinBesideARunLeftUnread", &DiskFaultTest::ReachTheBossBesideARunLeftUnread, &DiskFaultTest::WinRun, true, nullptr,
+     nullptr, 0, nullptr, 0, true},
+    {"WinBesideADamagedRunThatCannotBeMoved", &DiskFaultTest::ReachTheBossBesideADamagedRunThatCannotBeMoved,
+     &DiskFaultTest::WinBesideARunThatCannotBeMoved, true, nullptr, nullptr, 1, nullptr, 1, true},
 };
 INSTANTIATE_TEST_SUITE_P(Scenarios, DiskFaultTest, testing::ValuesIn(SCENARIOS),
                          [](const auto& row) { return std::string(row.param.name); });

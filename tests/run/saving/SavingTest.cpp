@@ -559,7 +559,9 @@ TEST_F(SavingTest, ADamagedFileThatCannotBeMovedDoesNotStopTheLaunch) {
     EXPECT_EQ(TakeLogged("backed up"), 0);
     EXPECT_TRUE(IsCorruptionUntold());  // until a screen with a panel tells it
 
-    PlayALittle();  // once the folder can be written again, the damaged file goes aside before a save
+    SaveManager::Instance();  // once the folder can be written again, the version check keeps it aside first
+    EXPECT_EQ(Backups().size(), 1u);
+    PlayALittle();
     SaveRun();
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
@@ -880,6 +882,102 @@ TEST_F(SavingTest, AJointSaveThatALaterVersionBeganIsLeftToIt) {
         ASSERT_EQ(backups.size(), profileVersion > 1 ? 1u : 0u);
         for (const auto& backup : backups) EXPECT_EQ(Files::ReadAllBytes(backup), left.profile);
     }
+}
+
+TEST_F(SavingTest, NothingIsWrittenThatLaunchOverWhatALaterVersionMayStillBeSaving) {
+    struct Case {
+        const char* what;
+        /// The later version's run carries its profile, which that version had not written yet.
+        bool isJointSaveWithoutProfile;
+    };
+    for (const Case& left : {Case{"its joint save, with no profile beside the run", true},
+                             Case{"its profile, beside a run that could not be read", false}}) {
+        SCOPED_TRACE(left.what);
+        for (const auto& file : fs::directory_iterator(DataFolder())) fs::remove(file);
+        QuitAndLaunch();
+        PlayALittle();
+        DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0), BASE);
+        SaveRun();
+        if (left.isJointSaveWithoutProfile) {
+            DataSerializer::Save(SaveManager::SaveVersionKey, SaveManager::SaveVersion(2, 0), RUN);
+            for (const auto& [key, record] : DataSerializer::GetData(BASE)) {
+                DataSerializer::GetData(RUN)["Profile/" + key] = record;
+            }
+            SaveManager::SaveRun();
+            fs::remove(ProfileFile());
+        }
+        const auto profileAsItLies = [] {
+            return fs::exists(ProfileFile()) ? std::optional(Files::ReadAllBytes(ProfileFile())) : std::nullopt;
+        };
+        const Bytes run = Files::ReadAllBytes(RunFile());
+        const std::optional<Bytes> profile = profileAsItLies();
+
+        QuitAndLaunch(left.isJointSaveWithoutProfile
+                          ? Files::Fault{}
+                          : FailOnce(Files::Operation::READ, RunFile(), std::errc::io_error));
+        SaveManager::Instance();
+        PlayALittle();
+        Profile()->SetOrbUnlocked("test_glass");
+        SaveRun();
+        EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
+        EXPECT_EQ(profileAsItLies(), profile);
+        EXPECT_GT(TakeLogged("Could not save the game"), 0);
+        ClearLog();
+    }
+}
+
+TEST_F(SavingTest, AWinBesideARunFileLeftAsItLiesReachesTheProfile) {
+    struct Case {
+        const char* what;
+        bool isDamaged;
+    };
+    for (const Case& left :
+         {Case{"a run file refused at launch", false}, Case{"a damaged run file that cannot be moved", true}}) {
+        SCOPED_TRACE(left.what);
+        for (const auto& file : fs::directory_iterator(DataFolder())) fs::remove(file);
+        QuitAndLaunch();
+        PlayALittle();
+        SaveRun();
+        if (left.isDamaged) Overwrite(RunFile(), {1, 2, 3});
+        const Bytes run = Files::ReadAllBytes(RunFile());
+        const Files::Fault neverMoved = [](Files::Operation operation, const Files::Path& path) {
+            const bool isMove = operation == Files::Operation::RENAME && path == RunFile();
+            return isMove ? std::make_error_code(std::errc::permission_denied) : std::error_code{};
+        };
+        QuitAndLaunch(left.isDamaged ? neverMoved : FailOnce(Files::Operation::READ, RunFile(), std::errc::io_error));
+        PlayALittle();  // a new run, whose saves the run file never takes
+        SaveRun();
+        {
+            const DataSerializer::JointSave asOne;  // as the new run is won
+            SaveManager::Instance()->DeleteRunData();
+            ladder->DedoruzurVictoryAchieved();
+            Profile()->SavePersistentData();
+        }
+        EXPECT_FALSE(DataSerializer::HasUntoldJointSaveFailure());
+        EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
+        ClearLog();
+
+        QuitAndLaunch();
+        EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+        EXPECT_EQ(DataSerializer::HasKey("DeckManager", RUN), !left.isDamaged);  // the run that the file held
+        ClearLog();
+    }
+}
+
+TEST_F(SavingTest, AJointSaveFinishedAtLaunchLeavesTheRunFileToItsOwnSaves) {
+    PlayALittle();
+    SaveRun();
+    ASSERT_TRUE(KillAtReplacement(2, [this] {  // a won run's end, cut short once the run file carries the win
+        const DataSerializer::JointSave asOne;
+        SaveManager::Instance()->DeleteRunData();
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+    }));
+    QuitAndLaunch();  // which finishes it
+    const Bytes run = Files::ReadAllBytes(RunFile());
+    HealthRecord(3, 30).Save();  // a change to the run, in memory alone
+    SaveManager::SaveBase();
+    EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
 }
 
 TEST_F(SavingTest, EachFileLeftInPlaceIsToldByItsOwnNotice) {
