@@ -150,8 +150,9 @@ std::string Checksum(const DataSerializer::Store& store) {
 /// Each file's name, and a checksum of its bytes.
 std::map<std::string, std::string> Checksums(const Folder& folder) {
     std::map<std::string, std::string> checksums;
-    for (const auto& [path, file] : folder.value_or(Contents{}))
+    for (const auto& [path, file] : folder.value_or(Contents{})) {
         checksums[path.filename().string()] = Checksum(file.bytes);
+    }
     return checksums;
 }
 
@@ -340,8 +341,7 @@ protected:
         profile->QueuedOrbUnlocks.clear();  // as the summary of a run does, once it has shown them
         profile->SavePersistentData();
         Restart();
-        const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
-        fs::last_write_time(RunFile(), fs::last_write_time(profileFile) + runAhead);
+        fs::last_write_time(RunFile(), fs::last_write_time(DataSerializer::GetFilePath(0, BASE)) + runAhead);
     }
 
     /// Plays in a process of its own, killed as it is about to replace the profile while the run file carries it: the
