@@ -4,7 +4,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/DateTime.h"
-#include "platform/storage/Disk.h"
 
 namespace {
 
@@ -21,13 +20,6 @@ std::string TryToUse(const StoredFile::Use& use, std::span<const std::uint8_t> b
     } catch (const std::exception& failure) {
         return failure.what();
     }
-}
-
-/// When the file was last written, or nothing when the system will not say.
-std::optional<std::int64_t> ModifiedTimeOf(const Files::Path& path) {
-    struct stat status {};
-    if (Disk::Status(path, Disk::Links::FOLLOW, status)) return std::nullopt;
-    return std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
 
 }  // namespace
@@ -66,7 +58,6 @@ bool StoredFile::ReadAfresh(const Use& use) {
             return false;
         }
         _state = State::READ;
-        _modified = ModifiedTimeOf(_path);
         return true;
     } catch (const Files::UnusableFileError& unusable) {
         Log::Warning("{} is damaged: {}", _path.string(), unusable.what());

@@ -90,11 +90,6 @@ public:
     bool CarriesJointSave() const { return _carriesJointSave; }
     void SetCarriesJointSave(bool carries);
 
-    /// Whether this file, as it was read, was written after the other was, as far as the system says.
-    bool WasWrittenAfter(const StoredFile& other) const {
-        return _modified && other._modified && *_modified > *other._modified;
-    }
-
     /// What the player has not heard of yet: what became of the file when it was read, and a failed write.
     bool IsStateUntold() const { return _isStateUntold; }
     bool IsWriteFailureUntold() const { return _isWriteFailureUntold; }
@@ -124,8 +119,6 @@ private:
     Files::Path _aside;
     Bytes _bytes;
     std::optional<Version> _version;
-    /// When the file that was read was last written, in nanoseconds of the system's clock.
-    std::optional<std::int64_t> _modified;
     bool _carriesJointSave = false;
     bool _isStateUntold = false;
     /// Whether the last write failed, and whether the player has yet to hear of the stretch that began then.

@@ -160,9 +160,11 @@ void WriteBothFiles() {
 }
 
 /// What a joint save cut short by the end of the process left in the run file is finished at the next launch. The
-/// carried records are the whole profile as the save left it, so a record that it removed stays removed; but a profile
-/// saved after the run file, by a launch that could not read it, keeps what the player gained then. A joint save that a
-/// later version left is that version's to finish: both files stay as they are.
+/// carried records are the whole profile as the save left it, so a record that it removed stays removed; but the
+/// profile beside them, from before the save or saved since by a launch that could not read the run file, keeps what
+/// the player gained in each record that both hold (`SaveObjectData::TakeGainsOf`). Which of the two is later is not
+/// asked of the files' times, which a clock that stepped back, a coarse one or a copied folder tells wrongly: gains
+/// only grow. A joint save that a later version left is that version's to finish: both files stay as they are.
 void FinishJointSave() {
     const StoredFile& run = FileOf(SaveType::RUN);
     if (!run.CarriesJointSave() || run.GetState() != StoredFile::State::READ) return;
@@ -171,20 +173,17 @@ void FinishJointSave() {
         if (key.starts_with(CARRIED_MARK)) carried[key.substr(CARRIED_MARK.size())] = record;
     }
     std::erase_if(runData, IsCarried);
-    const StoredFile& profile = FileOf(SaveType::BASE);
-    const bool hasMovedOn = profile.GetState() == StoredFile::State::READ && profile.WasWrittenAfter(run) &&
+    const bool hasMovedOn = FileOf(SaveType::BASE).GetState() == StoredFile::State::READ &&
                             RecordSerializer::Serialize(baseData) != RecordSerializer::Serialize(carried);
     if (hasMovedOn) {
-        Log::Warning("The profile was saved after a save of both files was cut short: it keeps what it gained since");
-        for (const auto& [key, later] : baseData) {
-            const auto found = carried.find(key);
-            if (found == carried.end()) {
-                carried[key] = later;
-                continue;
-            }
-            const auto merged = CopyOf(*found->second);
-            merged->TakeGainsOf(*later);
-            found->second = merged;
+        Log::Warning(
+            "The profile differs from the one a cut-short save of both files carries: it keeps what it gained");
+        for (auto& [key, record] : carried) {
+            const auto saved = baseData.find(key);
+            if (saved == baseData.end()) continue;
+            const auto merged = CopyOf(*record);
+            merged->TakeGainsOf(*saved->second);
+            record = merged;
         }
     }
     baseData = std::move(carried);

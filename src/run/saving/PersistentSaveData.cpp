@@ -6,6 +6,37 @@
 namespace Saving {
 
 using NubbinUtils::ListExtensions::AddIfMissing;
+using NubbinUtils::ListExtensions::Contains;
+
+namespace {
+
+/// Whether the player has seen the unlock: only the end-of-run summary empties the queue, and what it showed stays
+/// unlocked.
+template <class T>
+bool IsShown(const T& unlock, const std::vector<T>& unlocked, const std::vector<T>& queued) {
+    return Contains(unlocked, unlock) && !Contains(queued, unlock);
+}
+
+/// Both sides' unlocks; an unlock still to show on either side is shown once, unless either side has shown it already.
+/// Which side was saved last does not matter: unlocks only grow, and a queue only empties by showing.
+template <class T>
+void TakeUnlocks(std::vector<T>& unlocked, std::vector<T>& queued, const std::vector<T>& otherUnlocked,
+                 const std::vector<T>& otherQueued) {
+    std::vector<T> toShow;
+    const auto showOnce = [&](const std::vector<T>& queue) {
+        for (const T& unlock : queue) {
+            if (!IsShown(unlock, unlocked, queued) && !IsShown(unlock, otherUnlocked, otherQueued)) {
+                AddIfMissing(toShow, unlock);
+            }
+        }
+    };
+    showOnce(queued);
+    showOnce(otherQueued);
+    for (const T& unlock : otherUnlocked) AddIfMissing(unlocked, unlock);
+    queued = std::move(toShow);
+}
+
+}  // namespace
 
 void PersistentSaveData::Describe(Fields<PersistentSaveData>& fields) {
     fields.Base<SaveObjectData>()
@@ -20,8 +51,8 @@ REGISTER_TYPE(PersistentSaveData);
 
 std::string PersistentSaveData::Name() const { return PersistentPlayerData::SAVE_KEY; }
 
-void PersistentSaveData::TakeGainsOf(const SaveObjectData& later) {
-    const auto* gained = dynamic_cast<const PersistentSaveData*>(&later);
+void PersistentSaveData::TakeGainsOf(const SaveObjectData& other) {
+    const auto* gained = dynamic_cast<const PersistentSaveData*>(&other);
     if (!gained) return;
     if (gained->DedoruzurLevels) {
         auto& levels = DedoruzurLevels ? *DedoruzurLevels : DedoruzurLevels.emplace();
@@ -32,13 +63,8 @@ void PersistentSaveData::TakeGainsOf(const SaveObjectData& later) {
             levels[index] = std::max(levels[index], (*gained->DedoruzurLevels)[index]);
         }
     }
-    const auto addMissing = [](auto& into, const auto& from) {
-        for (const auto& item : from) AddIfMissing(into, item);
-    };
-    addMissing(UnlockedOrbs, gained->UnlockedOrbs);
-    addMissing(UnlockedRelics, gained->UnlockedRelics);
-    addMissing(QueuedOrbUnlocks, gained->QueuedOrbUnlocks);
-    addMissing(QueuedRelicUnlocks, gained->QueuedRelicUnlocks);
+    TakeUnlocks(UnlockedOrbs, QueuedOrbUnlocks, gained->UnlockedOrbs, gained->QueuedOrbUnlocks);
+    TakeUnlocks(UnlockedRelics, QueuedRelicUnlocks, gained->UnlockedRelics, gained->QueuedRelicUnlocks);
     if (AchievementData.size() < gained->AchievementData.size()) AchievementData.resize(gained->AchievementData.size());
     for (std::size_t index = 0; index < gained->AchievementData.size(); ++index) {
         if (gained->AchievementData[index]) AchievementData[index] = true;

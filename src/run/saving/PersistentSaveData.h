@@ -14,8 +14,9 @@ public:
 
     static void Describe(Fields<PersistentSaveData>& fields);
     std::string Name() const override;
-    /// Levels won, unlocks and achievements only ever grow: the higher level and both sides' unlocks are kept.
-    void TakeGainsOf(const SaveObjectData& later) override;
+    /// Levels won, unlocks and achievements only ever grow: the higher level, both sides' unlocks and achievements are
+    /// kept, and what either side has shown of the unlocks is not shown again.
+    void TakeGainsOf(const SaveObjectData& other) override;
 
     /// By class number.
     std::optional<std::vector<int>> DedoruzurLevels;

@@ -17,10 +17,10 @@ public:
     virtual std::string Name() const = 0;
     /// Whether every value is one the game can go on from. A run read with a record that cannot is set aside.
     virtual bool CanBeRestored() const { return true; }
-    /// When a joint save that the end of the process cut short meets a profile saved after it, by a launch that could
-    /// not read the run file that carried it: this record, as the joint save left it, takes what `later` gained. By
-    /// default the joint save's record stands.
-    virtual void TakeGainsOf(const SaveObjectData& later) { (void)later; }
+    /// When a joint save that the end of the process cut short meets a profile that differs from the one it carries,
+    /// saved by a launch that could not read the run file: this record, as the joint save left it, takes what `other`
+    /// gained, whichever of the two was written last. By default the joint save's record stands.
+    virtual void TakeGainsOf(const SaveObjectData& other) { (void)other; }
     /// Whether the record goes when the run ends.
     bool DeleteOnLose() const { return _deleteOnLose; }
     /// Puts a copy into the record's store, in memory only.

@@ -1,10 +1,13 @@
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <fstream>
 #include <regex>
 
+#include "common/ListExtensions.h"
 #include "hud/pause/ModalPanel.h"
 #include "platform/content/Call.h"
 #include "platform/storage/Files.h"
@@ -49,25 +52,37 @@ constexpr const char* GAME_FILES[] = {RUN_FILE, PROFILE_FILE, SETTINGS_FILE};
 /// The ladder level of the run that is won.
 constexpr int LEVEL = 5;
 
+/// An orb that the run does not unlock, which the player unlocks and sees while the run file lies unread.
+constexpr const char* GAINED_ORB = "sycamore";
+
 /// What a scenario gives for its notice when the screen that should tell it never came.
 constexpr const char* NO_SCREEN = "(the screen never came)";
 
-/// What a clean launch finds once the menu stands: checksums of the two stores, the ladder level won, and whether a
-/// run is there to go on with; or what went wrong, an exception or error lines.
+/// What a clean launch finds once the menu stands: checksums of the two stores, the ladder level won, the orbs
+/// unlocked and those still to show, and whether a run is there to go on with; or what went wrong, an exception or
+/// error lines.
 struct Reading {
     static void Describe(Fields<Reading>& fields) {
         fields.Add("profile", &Reading::profile)
             .Add("run", &Reading::run)
             .Add("level", &Reading::level)
+            .Add("unlockedOrbs", &Reading::unlockedOrbs)
+            .Add("queuedOrbs", &Reading::queuedOrbs)
             .Add("canBeContinued", &Reading::canBeContinued)
             .Add("failure", &Reading::failure);
     }
 
     std::string profile, run;
     int level = 0;
+    std::vector<std::string> unlockedOrbs, queuedOrbs;
     bool canBeContinued = false;
     std::string failure;
 };
+
+void PrintTo(const Reading& reading, std::ostream* out) {
+    *out << fmt::format("level {}, orbs [{}], to show [{}]{}", reading.level, fmt::join(reading.unlockedOrbs, ", "),
+                        fmt::join(reading.queuedOrbs, ", "), reading.failure.empty() ? "" : ", " + reading.failure);
+}
 
 /// What one play of a scenario came to, in the process that played it.
 struct Outcome {
@@ -111,12 +126,20 @@ struct Scenario {
     int keptAsideLater = 0;
     /// The run file holds another run than the one that is won, and stays as it lies.
     bool isRunFileLeftAlone = false;
+    /// What it found carries a win whose save was cut short, beside a profile that gained `GAINED_ORB` since: every
+    /// launch after it has both, and does not show the orb again.
+    bool keepsGains = false;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
-/// The data folder's files and their bytes; none when there is no folder.
-using Contents = std::map<fs::path, std::string>;
+/// A file of the data folder as it lay: its bytes, and the time the system gives for its last write.
+struct Kept {
+    std::string bytes;
+    fs::file_time_type modified;
+};
+/// The data folder's files; none when there is no folder.
+using Contents = std::map<fs::path, Kept>;
 using Folder = std::optional<Contents>;
 
 std::string Checksum(std::string_view bytes) {
@@ -131,7 +154,9 @@ std::string Checksum(const DataSerializer::Store& store) {
 /// Each file's name, and a checksum of its bytes.
 std::map<std::string, std::string> Checksums(const Folder& folder) {
     std::map<std::string, std::string> checksums;
-    for (const auto& [path, bytes] : folder.value_or(Contents{})) checksums[path.filename().string()] = Checksum(bytes);
+    for (const auto& [path, file] : folder.value_or(Contents{})) {
+        checksums[path.filename().string()] = Checksum(file.bytes);
+    }
     return checksums;
 }
 
@@ -204,7 +229,7 @@ public:
     /// A run in progress whose file was damaged since it was saved.
     void DamageTheRun() {
         LeaveARunInProgress();
-        std::string bytes = ReadFolder()->at(RunFile());
+        std::string bytes = ReadFolder()->at(RunFile()).bytes;
         bytes[bytes.size() / 2] ^= 0x10;
         std::ofstream(RunFile(), std::ios::binary) << bytes;
     }
@@ -259,6 +284,11 @@ public:
         EXPECT_GT(TakeLogged("Could not keep " + RunFile().string() + " aside"), 0);
         EXPECT_GT(TakeLogged("Could not save the game"), 0);
     }
+
+    /// The clock stood an hour ahead when the win's save was cut short, and was set right before the profile was saved.
+    void GainWhileTheRunLiesUnreadAfterTheClockSteppedBack() { GainWhileTheRunLiesUnread(std::chrono::hours(1)); }
+    /// The profile was saved in the same tick of a coarse clock as the run file.
+    void GainWhileTheRunLiesUnreadInTheSameTick() { GainWhileTheRunLiesUnread({}); }
 
     std::string Launch(Files::Fault fault) {
         Relaunch();
@@ -331,6 +361,54 @@ protected:
         ASSERT_EQ(EnterRoom()->RoomType, Worldmap::RoomType::BOSS);
     }
 
+    /// A won run's end killed once the run file carries the win; a launch that could not read the run file, in which
+    /// the player unlocked `GAINED_ORB` and saw it; and the run file's time set `runAhead` of the profile's.
+    void GainWhileTheRunLiesUnread(fs::file_time_type::duration runAhead) {
+        ReachTheBoss();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(IsKilledAsTheProfileFollowsTheRun([this] { LeaveRoom(); }));
+
+        Relaunch();
+        Files::SetFault([hasFailed = false](Files::Operation operation, const Files::Path& path) mutable {
+            const bool fails =
+                operation == Files::Operation::READ && path == RunFile() && !std::exchange(hasFailed, true);
+            return fails ? std::make_error_code(std::errc::io_error) : std::error_code{};
+        });
+        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, RunFile().string()));
+        TakeLogged("to be read again at the next launch");
+        Files::SetFault({});
+        ModalPanel::InScene()->ClosePanel();
+        const auto profile = Saving::PersistentPlayerData::Instance();
+        ASSERT_EQ(profile->DedoruzurLevels[Class::Nubbin], -1);  // the win lies in the run file, unread
+        ASSERT_FALSE(NubbinUtils::ListExtensions::Contains(profile->UnlockedOrbs, GAINED_ORB));
+        profile->SetOrbUnlocked(GAINED_ORB);
+        profile->QueuedOrbUnlocks.clear();  // as the summary of a run does, once it has shown them
+        profile->SavePersistentData();
+        Restart();
+        fs::last_write_time(RunFile(), fs::last_write_time(DataSerializer::GetFilePath(0, BASE)) + runAhead);
+    }
+
+    /// Plays in a process of its own, killed as it is about to replace the profile while the run file carries it: the
+    /// moment within a joint save after which only the launch can finish it. False when it was not killed.
+    static bool IsKilledAsTheProfileFollowsTheRun(const std::function<void()>& play) {
+        const pid_t player = fork();
+        if (player == 0) {
+            Files::SetFault([](Files::Operation operation, const Files::Path& path) {
+                if (operation == Files::Operation::RENAME && NameOf(path) == std::string(PROFILE_FILE) + ".tmp") {
+                    const std::string run =
+                        (std::stringstream() << std::ifstream(RunFile(), std::ios::binary).rdbuf()).str();
+                    if (run.find("Profile/") != run.npos) raise(SIGKILL);
+                }
+                return std::error_code{};
+            });
+            play();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
     /// Writes the profile alone, as a game of that version would have saved it, with those ladder levels.
     static void WriteProfile(Version version, std::optional<std::vector<int>> levels) {
         Saving::PersistentSaveData profile;
@@ -364,17 +442,22 @@ protected:
         if (!fs::exists(DataFolder())) return std::nullopt;
         Contents contents;
         for (const auto& entry : fs::directory_iterator(DataFolder())) {
-            contents[entry.path()] =
-                (std::stringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
+            contents[entry.path()] = {
+                (std::stringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str(),
+                fs::last_write_time(entry.path())};
         }
         return contents;
     }
 
+    /// Puts the files back as they lay, their times too: a launch may find them in either order.
     void PutBack(const Folder& folder) const {
         fs::remove_all(DataFolder());
         if (!folder) return;
         fs::create_directory(DataFolder());
-        for (const auto& [path, bytes] : *folder) std::ofstream(path, std::ios::binary) << bytes;
+        for (const auto& [path, file] : *folder) {
+            std::ofstream(path, std::ios::binary) << file.bytes;
+            fs::last_write_time(path, file.modified);
+        }
     }
 
     /// Ends the game, and starts another on a disk that fails nothing.
@@ -389,7 +472,10 @@ protected:
         Reading reading;
         try {
             if (OpenMenu() == NO_SCREEN) reading.failure = "The menu never came\n";
-            reading.level = Saving::PersistentPlayerData::Instance()->DedoruzurLevels[Class::Nubbin];
+            const auto profile = Saving::PersistentPlayerData::Instance();
+            reading.level = profile->DedoruzurLevels[Class::Nubbin];
+            reading.unlockedOrbs = profile->UnlockedOrbs;
+            reading.queuedOrbs = profile->QueuedOrbUnlocks;
             reading.profile = Checksum(DataSerializer::GetData(BASE));
             reading.run = Checksum(DataSerializer::GetData(RUN));
             reading.canBeContinued = DataSerializer::HasKey("MapController", RUN);
@@ -486,6 +572,12 @@ testing::Matcher<std::string> TellsOf(const std::string& name) {
                           HasSubstr(Strings::Translate(name == RUN_FILE ? "Menu/saved_run" : "Menu/saved_profile")));
 }
 
+/// Matches a launch that has the win, and the orb gained beside it unlocked and not to be shown again.
+MATCHER(HasTheGains, "") {
+    return arg.level == LEVEL && NubbinUtils::ListExtensions::Contains(arg.unlockedOrbs, GAINED_ORB) &&
+           !NubbinUtils::ListExtensions::Contains(arg.queuedOrbs, GAINED_ORB);
+}
+
 TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
     const Scenario& scenario = GetParam();
     OpenMenu();  // as the player did once, long ago
@@ -512,6 +604,10 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
         EXPECT_EQ(saved.failure, "");
         savedProfiles.insert(saved.profile);
         savedRuns.insert(saved.run);
+    }
+    if (scenario.keepsGains) {
+        EXPECT_THAT(clean.relaunch, HasTheGains());
+        EXPECT_THAT(clean.saved, testing::Each(HasTheGains()));
     }
     if (scenario.isWon) {
         EXPECT_EQ(clean.relaunch.level, LEVEL);
@@ -552,6 +648,9 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
             EXPECT_THAT(ChecksumIn(faulty.files, SETTINGS_FILE),
                         testing::AnyOf(ChecksumIn(found, SETTINGS_FILE), ChecksumIn(clean.files, SETTINGS_FILE)))
                 << "settings that the game never had";
+            if (scenario.keepsGains) {
+                EXPECT_THAT(faulty.relaunch, HasTheGains());
+            }
             if (scenario.isRunFileLeftAlone) {
                 EXPECT_EQ(ChecksumIn(faulty.files, RUN_FILE), ChecksumIn(found, RUN_FILE))
                     << "the run file was written";
@@ -569,9 +668,13 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
             } else if (faulty.files != clean.files) {
                 EXPECT_NE(faulty.told, "") << "nothing was told, and the files are not what the save left";
             }
-            // Each of the game's files that is not what the save left is told of.
+            // Each of the game's files that is not what the save left is told of. One left as it was found, beside a
+            // file that the system would not let the game read, waits with it for the next launch, as the unread
+            // file's notice tells: a joint save that an unread run carries is finished only once the run is read.
+            const bool isReadRefused = faulty.told.find(NotReadNotice(operation)) != std::string::npos;
             for (const char* name : GAME_FILES) {
                 if (ChecksumIn(faulty.files, name) == ChecksumIn(clean.files, name)) continue;
+                if (isReadRefused && ChecksumIn(faulty.files, name) == ChecksumIn(found, name)) continue;
                 EXPECT_THAT(faulty.told, TellsOf(name)) << name << " is not what the save left";
             }
         }
@@ -603,6 +706,16 @@ const Scenario SCENARIOS[] = {
      nullptr, 0, nullptr, 0, true},
     {"WinBesideADamagedRunThatCannotBeMoved", &DiskFaultTest::ReachTheBossBesideADamagedRunThatCannotBeMoved,
      &DiskFaultTest::WinBesideARunThatCannotBeMoved, true, nullptr, nullptr, 1, nullptr, 1, true},
+
+    // The launch finishes a win's save cut short beside a profile saved since, whatever the files' times say.
+    {.name = "GainsBesideACutShortWinAfterTheClockSteppedBack",
+     .prepare = &DiskFaultTest::GainWhileTheRunLiesUnreadAfterTheClockSteppedBack,
+     .play = &DiskFaultTest::Launch,
+     .keepsGains = true},
+    {.name = "GainsBesideACutShortWinInTheSameTick",
+     .prepare = &DiskFaultTest::GainWhileTheRunLiesUnreadInTheSameTick,
+     .play = &DiskFaultTest::Launch,
+     .keepsGains = true},
 };
 INSTANTIATE_TEST_SUITE_P(Scenarios, DiskFaultTest, testing::ValuesIn(SCENARIOS),
                          [](const auto& row) { return std::string(row.param.name); });

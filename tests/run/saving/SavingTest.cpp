@@ -110,6 +110,16 @@ protected:
         };
     }
 
+    /// Keeps the file's time to itself once it has been read, as a system may: the look at its status that comes
+    /// straight after the read fails, once.
+    static Files::Fault HideTheTimeOf(fs::path file) {
+        return [=, isJustRead = false](Files::Operation asked, const Files::Path& path) mutable {
+            const bool isRefused = std::exchange(isJustRead, false) && asked == Files::Operation::STAT && path == file;
+            isJustRead = asked == Files::Operation::CLOSE && path == file;
+            return isRefused ? std::make_error_code(std::errc::io_error) : std::error_code{};
+        };
+    }
+
     static void Overwrite(const fs::path& path, const Bytes& bytes) {
         std::ofstream(path, std::ios::binary) << std::string(bytes.begin(), bytes.end());
     }
@@ -1029,13 +1039,63 @@ TEST_F(SavingTest, WhatThePlayerGainsWhileTheRunLiesUnreadOutlivesTheJointSaveIt
     Profile()->SavePersistentData();
 
     QuitAndLaunch();  // which finds the joint save, and the profile saved after it
-    EXPECT_EQ(TakeLogged("keeps what it gained since"), 1);
+    EXPECT_EQ(TakeLogged("keeps what it gained"), 1);
     EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
     EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_glass"));
     EXPECT_FALSE(DataSerializer::HasKey("DeckManager", RUN));
     QuitAndLaunch();  // and the next one finds both in the profile alone
     EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
     EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_glass"));
+}
+
+TEST_F(SavingTest, WhatThePlayerGainedWhileTheRunLayUnreadIsKeptWhateverTheClocksSay) {
+    using namespace std::chrono_literals;
+    /// How the launch that finishes the joint save finds the files' times.
+    struct Clock {
+        const char* name;
+        /// How far the run file's time is set ahead of the profile's, if at all.
+        std::optional<fs::file_time_type::duration> runAhead;
+        bool isTimeHidden = false;
+    };
+    for (const Clock& clock : {Clock{"as they were written", std::nullopt}, Clock{"an hour ahead at the win", 1h},
+                               Clock{"both writes in one tick", 0s}, Clock{"no time told", std::nullopt, true}}) {
+        SCOPED_TRACE(clock.name);
+        for (const fs::path& file : {RunFile(), ProfileFile()}) fs::remove(file);
+        QuitAndLaunch();
+        PlayALittle();  // which unlocks two orbs and three relics, still to show
+        SaveRun();
+        ASSERT_TRUE(KillAtReplacement(2, [this] {  // a won run's end, cut short once the run file carries the win
+            const DataSerializer::JointSave asOne;
+            SaveManager::Instance()->DeleteRunData();
+            ladder->DedoruzurVictoryAchieved();
+            Profile()->SetRelicUnlocked(CRIT_PIT);
+            Profile()->SavePersistentData();
+        }));
+
+        QuitAndLaunch(FailOnce(Files::Operation::READ, RunFile(), std::errc::io_error));
+        TakeLogged("to be read again at the next launch");
+        Profile()->SetRelicUnlocked(CRIT_PIT);  // found again in another run
+        EXPECT_TRUE(AchievementManager::Grant(AchievementId::CLEAR_PEGBOARD));
+        Profile()->QueuedOrbUnlocks.clear();  // whose summary showed all that was still to show
+        Profile()->QueuedRelicUnlocks.clear();
+        Profile()->SetOrbUnlocked("test_glass");  // and one more, still to show
+        Profile()->SavePersistentData();
+        if (clock.runAhead) fs::last_write_time(RunFile(), fs::last_write_time(ProfileFile()) + *clock.runAhead);
+
+        QuitAndLaunch(clock.isTimeHidden ? HideTheTimeOf(ProfileFile()) : Files::Fault{});
+        EXPECT_EQ(TakeLogged("keeps what it gained"), 1);
+        for (const char* launch : {"finishing the joint save", "after it"}) {
+            SCOPED_TRACE(launch);
+            EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), 9);
+            EXPECT_THAT(Profile()->UnlockedOrbs, testing::IsSupersetOf({"stone", "test_egg", "test_glass"}));
+            EXPECT_THAT(Profile()->QueuedOrbUnlocks, ElementsAre("test_glass"));  // the others were shown already
+            EXPECT_THAT(Profile()->UnlockedRelics, testing::Contains(CRIT_PIT));
+            EXPECT_THAT(Profile()->QueuedRelicUnlocks, testing::IsEmpty());  // as was each of these
+            EXPECT_TRUE(AchievementManager::IsUnlocked(AchievementId::CLEAR_PEGBOARD));
+            EXPECT_FALSE(DataSerializer::HasKey("DeckManager", RUN));
+            QuitAndLaunch();
+        }
+    }
 }
 
 }  // namespace
