@@ -73,6 +73,11 @@ public:
     bool MayBeWritten() const;
     /// Whether the file is left as this launch found it, refused or left in place.
     bool IsLeftAlone() const { return _state == State::REFUSED || _state == State::LEFT_IN_PLACE; }
+    /// Whether nothing is written over it before the next launch reads it again, however often a save asks: it was
+    /// refused, or no copy of it could be made, or a later version's joint save waits in it.
+    bool IsLeftForNextLaunch() const {
+        return _state == State::REFUSED || (_state == State::LEFT_IN_PLACE && _pending == Keeping::NEVER);
+    }
     /// Why it may not be, for the log.
     std::string WhyNotWritten() const;
 

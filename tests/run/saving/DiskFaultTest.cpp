@@ -226,7 +226,10 @@ public:
             const bool isMoveAside = operation == Files::Operation::RENAME && path == RunFile();
             return isMoveAside ? std::make_error_code(std::errc::permission_denied) : std::error_code{};
         });
-        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string()));
+        ASSERT_EQ(
+            OpenMenu(),
+            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string())},
+                               RunFile().parent_path()));
         EXPECT_EQ(TakeLogged("Could not keep " + RunFile().string() + " aside"), 1);
         Files::SetFault({});
         ModalPanel::InScene()->ClosePanel();
@@ -438,8 +441,11 @@ testing::Matcher<std::string> TellsOf(const std::string& name) {
                               HasSubstr(SaveNotices::OfSettings("Menu/settings_not_read", {}, path.string())),
                               HasSubstr(SaveNotices::OfSettings("Menu/settings_unreadable", {}, path.string())));
     }
+    const bool isRun = name == RUN_FILE;
     return testing::AnyOf(HasSubstr(Strings::Translate("Menu/save_failed")),
-                          HasSubstr(Strings::Translate(name == RUN_FILE ? "Menu/saved_run" : "Menu/saved_profile")));
+                          HasSubstr(Strings::Translate(isRun ? "Menu/saved_run" : "Menu/saved_profile")),
+                          HasSubstr(Strings::Translate(
+                              isRun ? "Menu/save_run_held_back" : "Menu/save_profile_held_back", {{"NAME", name}})));
 }
 
 TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
@@ -458,8 +464,10 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
     if (scenario.toldTerm) {
         // Which file, why, and where its copy is kept.
         const std::string& copy = keptAside.begin()->first;
-        EXPECT_EQ(clean.told, SaveNotices::Of(scenario.toldTerm, scenario.toldFile, (DataFolder() / copy).string(),
-                                              (DataFolder() / OriginOf(copy)).string()));
+        EXPECT_EQ(clean.told, SaveNotices::Panel(
+                                  {SaveNotices::Of(scenario.toldTerm, scenario.toldFile, (DataFolder() / copy).string(),
+                                                   (DataFolder() / OriginOf(copy)).string())},
+                                  DataFolder()));
     } else {
         EXPECT_EQ(clean.told, "");
     }
