@@ -28,11 +28,23 @@ inline std::string NewestCopy(const std::filesystem::path& file, std::string_vie
     return std::ranges::max(copies, {}, orderOf).string();
 }
 
-/// What a notice says of where a file lies and where its copy is: the copy lies beside it. The tests' data folders lie
-/// outside the home folder, which a notice would show as "~".
+/// What a notice says of where a file lies and where its copy is: the copy lies beside it, and the folder is said once
+/// for all, by `FolderLine`.
 inline ParameterValues PlacesOf(const std::filesystem::path& copy, const std::filesystem::path& place) {
-    const std::filesystem::path folder = place.empty() ? copy.parent_path() : place.parent_path();
-    return {{"COPY", copy.filename().string()}, {"NAME", place.filename().string()}, {"FOLDER", folder.string()}};
+    return {{"COPY", copy.filename().string()}, {"NAME", place.filename().string()}};
+}
+
+/// What the panel says of the folder that its files share, at its end; or the log after each of them. The tests' data
+/// folders lie outside the home folder, which a notice would show as "~".
+inline std::string FolderLine(const std::filesystem::path& folder) {
+    return Strings::Translate("Menu/saves_folder", {{"FOLDER", folder.string()}});
+}
+
+/// A panel that tells of files that all lie in `folder`.
+inline std::string Panel(std::initializer_list<std::string> paragraphs, const std::filesystem::path& folder) {
+    std::string text;
+    for (const std::string& paragraph : paragraphs) text += paragraph + "\n\n";
+    return text + FolderLine(folder);
 }
 
 /// The notice of a save, by its term and the term of the file it speaks of.

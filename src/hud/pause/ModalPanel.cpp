@@ -1,13 +1,27 @@
 #include "hud/pause/ModalPanel.h"
 
+#include "common/InputAction.h"
 #include "frontend/input/Selection.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
+
+namespace {
+
+/// How fast the keys and the pad scroll the words, in notches of the wheel a second.
+constexpr float KEY_SCROLL_NOTCHES = 8;
+
+}  // namespace
 
 void ModalPanel::Describe(Fields<ModalPanel>& fields) {
     fields.Add("_yesButton", &ModalPanel::_yesButton)
         .Add("_noButton", &ModalPanel::_noButton)
         .Add("_questionText", &ModalPanel::_questionText)
+        .Add("_questionView", &ModalPanel::_questionView)
+        .Add("tallestQuestion", &ModalPanel::tallestQuestion)
         .Method("ClosePanel", &ModalPanel::ClosePanel);
 }
 REGISTER_TYPE(ModalPanel);
@@ -43,4 +57,19 @@ void ModalPanel::Open(const std::string& text, bool asks) {
     _noButton->Object().SetActive(asks);
     _yesButton->onClick.RemoveAll(this);
     _noButton->onClick.RemoveAll(this);
+    FitQuestion();
+}
+
+void ModalPanel::FitQuestion() {
+    Canvas::LayOutNow(Object());
+    RectTransform& view = _questionView->Rect();
+    view.SetSize({view.Width(), std::min(_questionView->content->Height(), tallestQuestion)});
+    _questionView->SetVerticalPosition(1);
+}
+
+void ModalPanel::OnUpdate() {
+    // Up and down move the selection too, but a notice has only its one button to go to.
+    if (const float push = Input::Axis(InputAction::UIVertical); push != 0) {
+        _questionView->OnWheel(push * KEY_SCROLL_NOTCHES * Time::UnscaledDelta());
+    }
 }

@@ -151,7 +151,15 @@ std::string StoredFile::WhyNotWritten() const {
             return fmt::format("{} could not be read at launch, and nothing is written over it until the next one",
                                _path.string());
         case State::LEFT_IN_PLACE:
-            return fmt::format("{} is kept as it was, as it could not be kept aside", _path.string());
+            if (_pending == Keeping::MOVE) {
+                return fmt::format("{} is kept as it was, as it could not be moved aside", _path.string());
+            }
+            if (_fault == Fault::LATER_VERSION) {
+                return fmt::format("{} is kept as a later version of the game left it, until the next launch",
+                                   _path.string());
+            }
+            return fmt::format("{} is kept as it was until the next launch, as no copy of it could be made",
+                               _path.string());
         default: return fmt::format("{} may be written", _path.string());
     }
 }

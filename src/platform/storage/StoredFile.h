@@ -71,6 +71,11 @@ public:
     /// The one answer to whether a write may replace the file now. What still waits to be kept aside is kept first, so
     /// whoever asks tries that again.
     bool MayBeWritten();
+    /// Whether nothing is written over it before the next launch reads it again, however often a save asks: it was
+    /// refused, or no copy of it could be made, or a later version's joint save waits in it.
+    bool IsLeftForNextLaunch() const {
+        return _state == State::REFUSED || (_state == State::LEFT_IN_PLACE && _pending == Keeping::NEVER);
+    }
     /// Why it may not be, for the log.
     std::string WhyNotWritten() const;
 

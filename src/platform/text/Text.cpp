@@ -240,5 +240,7 @@ const std::vector<RichCharacter>& Text::Characters() const {
 }
 
 TextLayout Text::LayOut(float size, float width) const {
-    return TextLayout::Of(Characters(), {size, width, _wrap, _lineSpacing});
+    // A text that may shrink keeps its words whole while it can: a smaller word reads better than a broken one.
+    const bool breakWords = _minSize <= 0 || size <= _minSize;
+    return TextLayout::Of(Characters(), {size, width, _wrap, _lineSpacing, breakWords});
 }

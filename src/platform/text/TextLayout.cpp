@@ -51,6 +51,7 @@ TextLayout::Line FillLine(std::span<const RichCharacter> characters, int first, 
         pen = pens[i] + Advance(character) * options.size;
         if (!IsBlank(character)) {
             if (wraps && pen > limit && atLastBreak.end > first) return atLastBreak;
+            if (wraps && pen > limit && options.breakWords && i > first) return line;
             line.width = pen;
         }
         line.end = i + 1;

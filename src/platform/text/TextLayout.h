@@ -13,6 +13,8 @@ struct TextLayout {
         float width = 0;  ///< Of the box; 0 for none.
         bool wrap = true;
         float lineSpacing = 1;
+        /// Breaks a word wider than the box, such as a long name, where it meets the edge.
+        bool breakWords = true;
     };
 
     struct Line {
@@ -22,7 +24,8 @@ struct TextLayout {
         float baseline = 0;
     };
 
-    /// Lines break after spaces and hyphens only: a word wider than the box sticks out of it.
+    /// Lines break after spaces, hyphens and slashes; a word wider than the box breaks at its edge, or sticks out of it
+    /// when `breakWords` is off.
     static TextLayout Of(std::span<const RichCharacter> characters, const Options& options);
 
     /// The box of an inline picture against its pen position.

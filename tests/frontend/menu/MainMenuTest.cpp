@@ -345,7 +345,7 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     Relaunch();
     OpenMenu();
     EXPECT_EQ(TakeLogged("The stored preferences could not be read"), 1);
-    EXPECT_EQ(Told(), settings());
+    EXPECT_EQ(Told(), SaveNotices::Panel({settings()}, DataFolder()));
     Relaunch();
     OpenMenu();
     EXPECT_EQ(Told(), "");
@@ -355,8 +355,11 @@ TEST_F(MainMenuTest, WhatWentWrongWithTheFilesIsToldOnceInOneNotice) {
     Relaunch();
     OpenMenu();
     ClearLog();
-    EXPECT_EQ(Told(), SaveNotices::Of("Menu/save_data_corrupted", "Menu/saved_run", CopyOf("Save_0r.data")) + "\n\n" +
-                          settings());
+    // The folder that both files share is said once.
+    EXPECT_EQ(Told(),
+              SaveNotices::Panel(
+                  {SaveNotices::Of("Menu/save_data_corrupted", "Menu/saved_run", CopyOf("Save_0r.data")), settings()},
+                  DataFolder()));
 
     {
         const FullDisk full;
@@ -376,7 +379,7 @@ TEST_F(MainMenuTest, ANoticeShowsAFolderInTheHomeFolderFromThere) {
     OpenMenu();
     setenv("HOME", home.c_str(), 1);
     TakeLogged("could not be read");
-    EXPECT_THAT(Told(), testing::HasSubstr(fmt::format(" in ~/{},", DataFolder().filename().string())));
+    EXPECT_THAT(Told(), testing::EndsWith(SaveNotices::FolderLine("~/" + DataFolder().filename().string())));
 }
 
 TEST_F(MainMenuTest, SettingsThatCouldNotBeSavedAreToldOnceUnlessAWriteMadeThemGood) {
@@ -438,7 +441,8 @@ TEST_F(MainMenuTest, WhatTheLaunchSetsAsideIsToldOnTheMenu) {
         Relaunch();
         OpenMenu();
         TakeLogged("Error loading save data!");
-        EXPECT_EQ(Told(), SaveNotices::Of(known.term, known.file, CopyOf(known.copy, "")));
+        EXPECT_EQ(Told(),
+                  SaveNotices::Panel({SaveNotices::Of(known.term, known.file, CopyOf(known.copy, ""))}, DataFolder()));
         EXPECT_FALSE(Sight::Control("Continue"));
         Relaunch();
     }
@@ -452,12 +456,14 @@ TEST_F(MainMenuTest, FilesTheSystemRefusedToReadAreToldAtTheMenu) {
         return operation == Files::Operation::READ ? std::make_error_code(std::errc::io_error) : std::error_code{};
     });
     OpenMenu();
-    // The profile, begun afresh in memory, could not be saved over the one that was not read.
+    // The profile, begun afresh in memory, is not saved over the one that was not read, as its own notice says: no
+    // write of it was tried, nor of the run.
     const auto place = [this](const char* file) { return (DataFolder() / file).string(); };
-    EXPECT_EQ(Told(), SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, place("Save_0r.data")) + "\n\n" +
-                          SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_profile", {}, place("Save_0.data")) +
-                          "\n\n" + SaveNotices::OfSettings("Menu/settings_not_read", {}, place("Preferences.data")) +
-                          "\n\n" + Strings::Translate("Menu/save_failed"));
+    EXPECT_EQ(Told(), SaveNotices::Panel(
+                          {SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, place("Save_0r.data")),
+                           SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_profile", {}, place("Save_0.data")),
+                           SaveNotices::OfSettings("Menu/settings_not_read", {}, place("Preferences.data"))},
+                          DataFolder()));
     EXPECT_EQ(TakeLogged("Input/output error"), 3);
     Press({"YesButton"});
     EXPECT_TRUE(Sight::Control("Play"));

@@ -5,10 +5,13 @@
 #include "hud/pause/ModalPanel.h"
 #include "hud/pause/TutorialWindow.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/render/Screen.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "run/data/ClassLoadoutData.h"
 #include "run/deck/DeckManager.h"
 #include "run/saving/SaveManager.h"
@@ -144,6 +147,35 @@ TEST_P(WindowsTest, TheModalPanelGivesOnlyItsLatestAnswers) {
     Press("YesButton");
     EXPECT_EQ(answers, "yn");
     EXPECT_FALSE(modal->Object().IsActive());
+}
+
+TEST_P(WindowsTest, ANoticeOfAnyLengthFitsTheSmallestWindowAndClosesThere) {
+    const auto modal = Place("Modal: { base: ModalPanel }")->Get<ModalPanel>();
+    const std::string paragraph =
+        fmt::format("Your profile could not be read. It is left untouched in /home/{}/saves.", std::string(90, 'n'));
+    std::string notice = paragraph;
+    for (int more = 0; more < 5; ++more) notice += "\n\n" + paragraph;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{480, 270}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        modal->Notify(notice);
+        Step();
+        const Bounds window = Interface::ScreenArea(RectTransform::Of(*Find("Window")));
+        EXPECT_GE(window.min.x, 0);
+        EXPECT_GE(window.min.y, 0);
+        EXPECT_LE(window.max.x, width);
+        EXPECT_LE(window.max.y, height);
+        const auto view = Find("Words");
+        ASSERT_TRUE(view);
+        const auto words = view->Get<ScrollView>();
+        EXPECT_FLOAT_EQ(words->VerticalPosition(), 1);
+        if (!hands.UsePointer()) {
+            hands.Tap("UIVertical", -1);  // reads on
+            EXPECT_LT(words->VerticalPosition(), 1);
+        }
+        Press("YesButton");
+        EXPECT_FALSE(modal->Object().IsActive());
+    }
 }
 
 /// A new player's first battle, drawn in the order of a class's deck but for one orb that comes first.

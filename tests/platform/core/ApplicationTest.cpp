@@ -6,6 +6,9 @@
 #include <set>
 
 #include "platform/storage/Preferences.h"
+#include "run/saving/CorruptionNotice.h"
+#include "run/saving/DataSerializer.h"
+#include "run/saving/SaveManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -141,6 +144,29 @@ TEST(ApplicationWithoutAHomeTest, StartsAndEachWriteFailsSayingWhyAndNothingIsWr
     EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("Preferences.data: the player has no home folder")));
     EXPECT_THAT(Contents(started), testing::IsEmpty());
     fs::remove_all(started);
+}
+
+// Nothing is tried again that could succeed: the player hears once why nothing can be saved this launch.
+TEST(ApplicationWithoutAHomeTest, ThePlayerIsToldThatNothingCanBeSavedThisLaunchAndWhy) {
+    const WithoutAccount user;
+    if (!user) GTEST_SKIP() << "a user with no account needs the superuser";
+    const Setting home("HOME", nullptr);
+    const Setting dataHome("XDG_DATA_HOME", nullptr);
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::WARNING) warnings.emplace_back(text);
+    });
+    {
+        const Application application(Harness::Headless());
+        ToolBox::Serialization::DataSerializer::Setup();
+        SaveManager::Instance();  // which saves the version into both files, as the menu does
+        Preferences::SetInt("streak", 3);
+        Preferences::Flush();
+        Saving::ShowSaveNotices(nullptr);
+    }
+    Log::SetSink({});
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("There is no panel to say so: You have no home folder")));
+    EXPECT_THAT(warnings, testing::Each(testing::Not(HasSubstr("try again"))));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/text/Text.h"
 
+#include <fmt/ranges.h>
+
 #include "platform/render/Screenshot.h"
 #include "platform/text/TextParameters.h"
 #include "platform/text/Utf8.h"
@@ -68,6 +70,21 @@ TEST_F(TextTest, LinesWrapAtSpacesAndKeepTheirIndent) {
     EXPECT_EQ(layout.pens[layout.lines[2].first], 0);
     EXPECT_FLOAT_EQ(text->PreferredHeight(200), 72);
     EXPECT_FLOAT_EQ(text->PreferredHeight(text->PreferredWidth()), 48);
+}
+
+TEST_F(TextTest, AWordWiderThanTheBoxBreaksAtItsEdgeAndAPathAtItsSlashes) {
+    const auto text = Label("size: 20", {200, 400});
+    const std::string longName(40, 'm');
+    text->SetText(fmt::format("Kept in /home/{}/saves for now", longName));
+    const TextLayout& layout = text->Fitted();
+    EXPECT_LE(layout.extent.x, 200);
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines) lines.push_back(text->GetText().substr(line.first, line.end - line.first));
+    EXPECT_EQ(lines.front(), "Kept in /home/");
+    EXPECT_EQ(fmt::format("{}", fmt::join(lines, "")), text->GetText());
+    EXPECT_GT(lines.size(), 3u);
+    EXPECT_FLOAT_EQ(text->PreferredHeight(200), layout.extent.y);  // a box sized to the text holds every piece
+    EXPECT_THAT(Text::FindOverflowing(), testing::IsEmpty());
 }
 
 TEST_F(TextTest, ATextShrinksToFitAndIsReportedWhenItCannot) {

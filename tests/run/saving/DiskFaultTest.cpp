@@ -252,7 +252,10 @@ public:
     void LeaveADamagedRunInPlace() {
         DamageTheRun();
         Files::SetFault(NeverMovingTheRun({}));
-        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string()));
+        ASSERT_EQ(
+            OpenMenu(),
+            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string())},
+                               RunFile().parent_path()));
         // The launch tries, and the version check at the menu tries again.
         EXPECT_EQ(TakeLogged("Could not keep " + RunFile().string() + " aside"), 2);
         Files::SetFault({});
@@ -268,7 +271,10 @@ public:
                 return std::error_code{};
             return std::make_error_code(std::errc::io_error);
         });
-        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, RunFile().string()));
+        ASSERT_EQ(
+            OpenMenu(),
+            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, RunFile().string())},
+                               RunFile().parent_path()));
         ModalPanel::InScene()->ClosePanel();
         WalkToTheBoss(true);
         EXPECT_GT(TakeLogged("Could not save the game"), 0);
@@ -278,7 +284,10 @@ public:
     void ReachTheBossBesideADamagedRunThatCannotBeMoved() {
         DamageTheRun();
         Files::SetFault(NeverMovingTheRun({}));
-        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string()));
+        ASSERT_EQ(
+            OpenMenu(),
+            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string())},
+                               RunFile().parent_path()));
         ModalPanel::InScene()->ClosePanel();
         WalkToTheBoss(true);
         EXPECT_GT(TakeLogged("Could not keep " + RunFile().string() + " aside"), 0);
@@ -374,7 +383,10 @@ protected:
                 operation == Files::Operation::READ && path == RunFile() && !std::exchange(hasFailed, true);
             return fails ? std::make_error_code(std::errc::io_error) : std::error_code{};
         });
-        ASSERT_EQ(OpenMenu(), SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, RunFile().string()));
+        ASSERT_EQ(
+            OpenMenu(),
+            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, RunFile().string())},
+                               RunFile().parent_path()));
         TakeLogged("to be read again at the next launch");
         Files::SetFault({});
         ModalPanel::InScene()->ClosePanel();
@@ -568,8 +580,11 @@ testing::Matcher<std::string> TellsOf(const std::string& name) {
                               HasSubstr(SaveNotices::OfSettings("Menu/settings_not_read", {}, path.string())),
                               HasSubstr(SaveNotices::OfSettings("Menu/settings_unreadable", {}, path.string())));
     }
+    const bool isRun = name == RUN_FILE;
     return testing::AnyOf(HasSubstr(Strings::Translate("Menu/save_failed")),
-                          HasSubstr(Strings::Translate(name == RUN_FILE ? "Menu/saved_run" : "Menu/saved_profile")));
+                          HasSubstr(Strings::Translate(isRun ? "Menu/saved_run" : "Menu/saved_profile")),
+                          HasSubstr(Strings::Translate(
+                              isRun ? "Menu/save_run_held_back" : "Menu/save_profile_held_back", {{"NAME", name}})));
 }
 
 /// Matches a launch that has the win, and the orb gained beside it unlocked and not to be shown again.
@@ -594,8 +609,10 @@ TEST_P(DiskFaultTest, EveryFailedOperationIsToldAndCostsNoSave) {
     if (scenario.toldTerm) {
         // Which file, why, and where its copy is kept.
         const std::string& copy = keptAside.begin()->first;
-        EXPECT_EQ(clean.told, SaveNotices::Of(scenario.toldTerm, scenario.toldFile, (DataFolder() / copy).string(),
-                                              (DataFolder() / OriginOf(copy)).string()));
+        EXPECT_EQ(clean.told, SaveNotices::Panel(
+                                  {SaveNotices::Of(scenario.toldTerm, scenario.toldFile, (DataFolder() / copy).string(),
+                                                   (DataFolder() / OriginOf(copy)).string())},
+                                  DataFolder()));
     } else {
         EXPECT_EQ(clean.told, "");
     }

@@ -92,8 +92,10 @@ protected:
         if (!yes || !question) return false;
         const std::string copy = SaveNotices::NewestCopy(RunFile(), "_bak");
         const std::string told = question->Get<Text>()->GetText();
-        return told == SaveNotices::Of("Menu/save_data_unusable", "Menu/saved_run", copy) ||
-               told == SaveNotices::Of("Menu/save_data_corrupted", "Menu/saved_run", copy);
+        const auto notice = [&copy](const char* term) {
+            return SaveNotices::Panel({SaveNotices::Of(term, "Menu/saved_run", copy)}, RunFile().parent_path());
+        };
+        return told == notice("Menu/save_data_unusable") || told == notice("Menu/save_data_corrupted");
     }
 
     static bool IsInARoom() {

@@ -81,10 +81,11 @@ protected:
     }
 
     /// The notice of a damaged profile that was set aside, and where.
-    static bool ShowsTheNotice() {
+    bool ShowsTheNotice() const {
         const auto question = Scenes::FindNamed("Question");
-        const std::string notice = SaveNotices::Of("Menu/save_data_corrupted", "Menu/saved_profile",
-                                                   SaveNotices::NewestCopy(ProfileFile(), "_bak"));
+        const std::string notice = SaveNotices::Panel({SaveNotices::Of("Menu/save_data_corrupted", "Menu/saved_profile",
+                                                                       SaveNotices::NewestCopy(ProfileFile(), "_bak"))},
+                                                      DataFolder());
         return Sight::Control("YesButton") && question && question->Get<Text>()->GetText() == notice;
     }
 
@@ -461,7 +462,9 @@ TEST_F(SavingTest, AProfileThatCanNeitherBeRestoredNorCopiedIsLeftAsItIs) {
     EXPECT_EQ(Files::ReadAllBytes(ProfileFile()), stored);
     EXPECT_THAT(Backups(), testing::IsEmpty());
     Saving::ShowSaveNotices(nullptr);
-    EXPECT_EQ(TakeLogged("nor move it out of the way"), 1);
+    EXPECT_EQ(
+        TakeLogged("nor keep a copy of it. It is left untouched as Save_0.data, and will not be saved over until"), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 0);  // no write was tried
 }
 
 TEST_F(SavingTest, AFailedWriteIsLoggedAndLosesNothing) {
@@ -607,8 +610,8 @@ TEST_F(SavingTest, AFileTheSystemRefusedToReadIsLeftWholeAndReadAgainAtTheNextLa
         EXPECT_THAT(Backups(), testing::IsEmpty());
         EXPECT_FALSE(IsCorruptionUntold());
         Saving::ShowSaveNotices(nullptr);
-        EXPECT_EQ(TakeLogged("this time. It is left untouched"), 1);
-        EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+        EXPECT_EQ(TakeLogged("this time. It is left untouched"), 1);  // which says that it is not saved over
+        EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
 
         QuitAndLaunch();
         EXPECT_EQ(Files::ReadAllBytes(file), saved);
@@ -633,7 +636,7 @@ TEST_F(SavingTest, AFolderThatMayNotBeSearchedIsNoFolderWithoutSaves) {
     EXPECT_EQ(TakeLogged("could not be read at launch"), 2);
     Saving::ShowSaveNotices(nullptr);
     EXPECT_EQ(TakeLogged("this time. It is left untouched"), 2);  // one for each file, which it names
-    EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 0);      // and says that it is not saved over
     EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 2);
 
     QuitAndLaunch();
@@ -657,6 +660,11 @@ TEST_F(SavingTest, AJointSaveWritesNeitherFileWhileOneLiesUnread) {
         ladder->DedoruzurVictoryAchieved();
         Profile()->SavePersistentData();
     }
+    // Told as the profile held back until the next launch, which no later save of this one tries again.
+    TakeLogged("Could not save the game");
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged("What your profile gains now cannot be saved"), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
     EXPECT_TRUE(TakeUntoldWriteFailure());
     SaveManager::Instance()->DeleteRunData();  // a run begun afterwards does not write the run file alone either
     TakeLogged("Could not save the game");
@@ -727,6 +735,12 @@ TEST_F(SavingTest, AWarningAboutADamagedSaveNamesTheFile) {
     DataSerializer::LoadFile(RUN);
     EXPECT_EQ(TakeLogged(RunFile().string() + " is damaged: \"Nobody\" is no kind of record"), 1);
     EXPECT_TRUE(IsCorruptionUntold());
+    Saving::ShowSaveNotices(nullptr);  // with no panel to tell it, the log names the file and its copy
+    EXPECT_EQ(
+        TakeLogged(fmt::format("Save data was corrupted. The previous save data was backed up and a new save file "
+                               "will be created: {} is kept as {}",
+                               RunFile().string(), SaveNotices::NewestCopy(RunFile(), "_bak"))),
+        1);
 }
 
 TEST_F(SavingTest, EveryTruncationTakesTheRecoveryRoad) {
@@ -883,10 +897,13 @@ TEST_F(SavingTest, AJointSaveThatALaterVersionBeganIsLeftToIt) {
         Profile()->SetOrbUnlocked("test_glass");
         SaveRun();
         EXPECT_EQ(SavedFiles::Read(), left);
-        EXPECT_GT(TakeLogged("Could not save the game"), 0);
+        EXPECT_EQ(TakeLogged("could not be kept aside"), 0);
+        EXPECT_GT(TakeLogged(" is kept as a later version of the game left it, until the next launch"), 0);
+        TakeLogged("Could not save the game");
         Saving::ShowSaveNotices(nullptr);
+        // The one notice tells of both files, and that neither is saved over.
         EXPECT_EQ(TakeLogged("was saving your journey under way and your profile when it stopped"), 1);
-        EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+        EXPECT_EQ(TakeLogged("There is no panel to say so"), 0);
         // Only a later version's profile is copied, as it was read.
         const auto backups = Backups();
         ASSERT_EQ(backups.size(), profileVersion > 1 ? 1u : 0u);
@@ -1014,12 +1031,19 @@ TEST_F(SavingTest, ANewRunThatCannotBeSavedOverARunLeftUnreadIsTold) {
     Saving::ShowSaveNotices(nullptr);
     EXPECT_EQ(TakeLogged("this time. It is left untouched"), 1);
     EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
+    DataSerializer::MarkTold();  // as the menu's panel tells it
 
     PlayALittle();  // a new run, saved on its map
     SaveRun();
     EXPECT_EQ(TakeLogged("Could not save the game"), 1);
     Saving::ShowSaveNotices(nullptr);
-    EXPECT_EQ(TakeLogged("The game could not be saved"), 1);
+    EXPECT_EQ(TakeLogged(SaveNotices::Of("Menu/save_run_held_back", "Menu/saved_run", {}, RunFile().string())), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
+    DataSerializer::MarkTold();  // as the map's panel tells it
+    SaveRun();                   // the same stretch, told already
+    TakeLogged("Could not save the game");
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged("There is no panel to say so"), 0);
     EXPECT_EQ(Files::ReadAllBytes(RunFile()), saved);
 }
 

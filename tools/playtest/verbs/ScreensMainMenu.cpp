@@ -1,4 +1,5 @@
 #include "battle/attacks/Attack.h"
+#include "platform/storage/Files.h"
 #include "playtest/players/Playthrough.h"
 #include "playtest/players/Sight.h"
 #include "playtest/verbs/Screens.h"
@@ -40,6 +41,23 @@ const ScreenTour FIRST_LAUNCH("main-menu-first", [](Studio& studio) {
     PressAndSnap(studio, "Cancel", "");
     PressAndSnap(studio, "Cancel", "");
     PressAndSnap(studio, "Play", "main-menu-class-select");
+});
+
+// The most that the first menu has to tell: a damaged run, and a profile and settings that the system refuses to read.
+const ScreenTour NOTICES("main-menu-notices", [](Studio& studio) {
+    Files::WriteAllBytes(studio.DataFolder() / "Save_0r.data", Bytes(300, 7));
+    for (const char* name : {"Save_0.data", "Preferences.data"})
+        Files::WriteAllBytes(studio.DataFolder() / name, Bytes{1});
+    studio.Relaunch();  // the settings are read anew
+    Files::SetFault([](Files::Operation operation, const Files::Path& path) {
+        const bool isRefused = operation == Files::Operation::READ && path.filename() != "Save_0r.data";
+        return isRefused ? std::make_error_code(std::errc::io_error) : std::error_code{};
+    });
+    LaunchGame();
+    studio.Advance(SETTLING_TIME);
+    studio.Snap("main-menu-notices");
+    studio.TakeLogged("Input/output error");
+    studio.TakeLogged("could not be read at launch");
 });
 
 const ScreenTour VETERAN("main-menu-veteran", [](Studio& studio) {
