@@ -47,7 +47,8 @@ SDL_Rect RoomFor(SDL_Window* window) {
     return {room.x + left, room.y + top, room.w - left - right, room.h - top - bottom};
 }
 
-/// Gives the window the size asked for, or as much of it as its display holds, in the middle of the display.
+/// Gives the window the size asked for, or as much of it as its display holds, in the middle of what the display
+/// leaves free.
 void FitOnDisplay(SDL_Window* window, int width, int height) {
     const SDL_Rect room = RoomFor(window);
     if (SDL_RectEmpty(&room)) return SDL_SetWindowSize(window, width, height);
@@ -59,11 +60,12 @@ void FitOnDisplay(SDL_Window* window, int width, int height) {
 void ArrangeWindow(SDL_Window* window, int width, int height, ScreenMode mode) {
     SDL_SetWindowFullscreen(window, 0);
     SDL_RestoreWindow(window);
+    // Exclusive full screen picks the display mode nearest to the size, which may be larger than the desktop. In the
+    // other modes the size is that of the window that the player gets back from full screen or maximised.
     if (mode == ScreenMode::EXCLUSIVE_FULL_SCREEN) {
-        SDL_SetWindowSize(window, width,
-                          height);  // picks the display mode nearest to this, which may exceed the desktop
+        SDL_SetWindowSize(window, width, height);
     } else {
-        FitOnDisplay(window, width, height);  // the window that the player gets back from full screen or maximised
+        FitOnDisplay(window, width, height);
     }
     switch (mode) {
         case ScreenMode::EXCLUSIVE_FULL_SCREEN: SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN); break;
