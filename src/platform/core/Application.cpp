@@ -21,6 +21,7 @@
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/text/TextLayout.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Interface.h"
 
@@ -28,6 +29,8 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 constexpr const char* DATA_FOLDER_NAME = "Nubbin";
+/// The system's message box is as wide as its longest line: a line of this many characters fits any screen.
+constexpr int MESSAGE_COLUMNS = 60;
 
 ApplicationOptions& currentOptions = ClassWide<ApplicationOptions>();
 bool& quitting = ClassWide(false);
@@ -158,7 +161,8 @@ std::filesystem::path Application::UsualDataFolder() {
 
 void Application::ShowMessage(std::string_view title, std::string_view text) {
     // Fails at once where there is no display, and needs no window of the game's.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(text).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(),
+                             TextLayout::BreakIntoLines(text, MESSAGE_COLUMNS).c_str(), nullptr);
 }
 
 void Application::SetFocus(bool focused) {

@@ -64,8 +64,9 @@ public:
     static void SetFocus(bool focused);
     /// Whether frames go on while another program has the focus.
     static void SetRunInBackground(bool run);
-    /// Shows the text in a plain window of the system's, where there is a display, until the player closes it. For the
-    /// game that cannot start and would otherwise vanish without a word.
+    /// Shows the text in a plain window of the system's, where there is a display, until the player closes it; its long
+    /// lines are broken to fit the screen, a path after a slash. For the game that cannot start and would otherwise
+    /// vanish without a word.
     static void ShowMessage(std::string_view title, std::string_view text);
 
 private:

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Nubbin";
-constexpr int SMALLEST_WINDOW_WIDTH = 480;
-constexpr int SMALLEST_WINDOW_HEIGHT = 270;
 /// Blocks from this size up are mapped on their own, and go back to the system as soon as they are freed.
 constexpr int SMALLEST_MAPPED_BLOCK = 1 << 20;
 
@@ -74,14 +72,13 @@ GraphicsDevice::GraphicsDevice(VideoMode mode, int width, int height) : _video(m
     _window.reset(SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!_window) Fail("The window cannot be opened");
-    SDL_SetWindowMinimumSize(Window(), SMALLEST_WINDOW_WIDTH, SMALLEST_WINDOW_HEIGHT);
+    SDL_SetWindowMinimumSize(Window(), Screen::SMALLEST_WINDOW.width, Screen::SMALLEST_WINDOW.height);
 
     SDL_Renderer* renderer = SDL_CreateRenderer(Window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) Fail("There is no accelerated graphics driver");
     _renderer.reset(renderer, SDL_DestroyRenderer);
     PinGraphicsDriverLibraries();
     if (SDL_SetRenderDrawBlendMode(renderer, Blend()) != 0) Fail("The graphics driver cannot blend as the game needs");
-    if (mode == VideoMode::WINDOW) SDL_ShowWindow(Window());
 }
 
 std::shared_ptr<DeviceTexture> GraphicsDevice::MakeTexture(int width, int height, SDL_TextureAccess access) const {

@@ -23,7 +23,7 @@ struct DeviceTexture {
 /// The window and its accelerated renderer. Private to the drawing code; there is none in a headless game.
 class GraphicsDevice {
 public:
-    /// Throws `NoDisplayError`.
+    /// Throws `NoDisplayError`. The window stays hidden until the screen has given it its place.
     static void Open(VideoMode mode, int width, int height);
     static void Close();
     static GraphicsDevice* Current();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 #include <tuple>
 
@@ -35,16 +36,42 @@ Resolution ToResolution(const SDL_DisplayMode& mode) {
     return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE};
 }
 
+/// Where the inside of a window may lie on its display: what panels and docks leave of it, less the frame round the
+/// window, which the system tells only once the window has been shown.
+SDL_Rect RoomFor(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0 && SDL_GetDisplayBounds(display, &room) != 0) return {};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    return {room.x + left, room.y + top, room.w - left - right, room.h - top - bottom};
+}
+
+/// Gives the window the size asked for, or as much of it as its display holds, in the middle of what the display
+/// leaves free.
+void FitOnDisplay(SDL_Window* window, int width, int height) {
+    const SDL_Rect room = RoomFor(window);
+    if (SDL_RectEmpty(&room)) return SDL_SetWindowSize(window, width, height);
+    const Resolution size = Screen::FittedWindow({width, height, 0}, {room.w, room.h, 0});
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, room.x + (room.w - size.width) / 2, room.y + (room.h - size.height) / 2);
+}
+
 void ArrangeWindow(SDL_Window* window, int width, int height, ScreenMode mode) {
     SDL_SetWindowFullscreen(window, 0);
     SDL_RestoreWindow(window);
-    SDL_SetWindowSize(window, width, height);  // exclusive full screen picks the display mode nearest to this
-    const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window));
+    // Exclusive full screen picks the display mode nearest to the size, which may be larger than the desktop. In the
+    // other modes the size is that of the window that the player gets back from full screen or maximised.
+    if (mode == ScreenMode::EXCLUSIVE_FULL_SCREEN) {
+        SDL_SetWindowSize(window, width, height);
+    } else {
+        FitOnDisplay(window, width, height);
+    }
     switch (mode) {
         case ScreenMode::EXCLUSIVE_FULL_SCREEN: SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN); break;
         case ScreenMode::FULL_SCREEN_WINDOW: SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP); break;
         case ScreenMode::MAXIMIZED_WINDOW: SDL_MaximizeWindow(window); break;
-        case ScreenMode::WINDOWED: SDL_SetWindowPosition(window, centre, centre); break;
+        case ScreenMode::WINDOWED: break;
     }
 }
 
@@ -86,6 +113,19 @@ void Screen::SetScreenMode(ScreenMode mode) {
 
 void Screen::SetSize(int width, int height) { SetResolution(width, height, state.screenMode); }
 
+Resolution Screen::FittedWindow(Resolution wanted, Resolution room) {
+    if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+    // Whole numbers keep the shape exact where it can be: 1280x720 in a room 1024 wide is 1024x576.
+    const std::int64_t wide = wanted.width, high = wanted.height;
+    const bool isWidthTheLimit = room.width * high <= room.height * wide;
+    Resolution fitted = wanted;
+    fitted.width = static_cast<int>(isWidthTheLimit ? room.width : wide * room.height / high);
+    fitted.height = static_cast<int>(isWidthTheLimit ? high * room.width / wide : room.height);
+    fitted.width = std::max(fitted.width, SMALLEST_WINDOW.width);
+    fitted.height = std::max(fitted.height, SMALLEST_WINDOW.height);
+    return fitted;
+}
+
 void Screen::SetResolution(int width, int height, ScreenMode mode) {
     if (width <= 0 || height <= 0) return SetScreenMode(mode);
     state.screenMode = mode;
@@ -123,6 +163,11 @@ void Screen::Open(VideoMode mode, int width, int height) {
     state.videoMode = mode;
     state.width = width;
     state.height = height;
+    if (SDL_Window* window = RealWindow()) {
+        FitOnDisplay(window, width, height);
+        SDL_ShowWindow(window);
+        FitOnDisplay(window, width, height);  // now that the system has told the frame round it
+    }
     SetVsyncCount(state.vsyncCount);
     FollowWindowSize();
 }

@@ -27,6 +27,9 @@ struct NoDisplayError : std::runtime_error {
 /// With no window, all of this behaves as on a 1920x1080 display at 60 Hz.
 class Screen {
 public:
+    /// The player may make the window no smaller than this.
+    static constexpr Resolution SMALLEST_WINDOW{480, 270, 0};
+
     static int Width();
     static int Height();
     static Vec2 Size();
@@ -43,6 +46,11 @@ public:
 
     /// Resizes the picture and keeps the screen mode.
     static void SetSize(int width, int height);
+
+    /// The size that a window asked for at `wanted` takes where the display has `room` for it: `wanted` where it fits,
+    /// otherwise the largest of its shape that does, since the picture is laid out for that shape; never below the
+    /// smallest window.
+    static Resolution FittedWindow(Resolution wanted, Resolution room);
 
     /// 0 is off; any other count waits for the display.
     static int VsyncCount();

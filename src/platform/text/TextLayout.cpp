@@ -4,6 +4,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/text/Font.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -87,4 +88,28 @@ Bounds TextLayout::PictureBox(const RichCharacter& character, float size) {
     const Vec2 extent{PictureWidth(*character.picture), PICTURE_HEIGHT};
     const float scale = size * character.scale;
     return {corner * scale, (corner + extent) * scale};
+}
+
+std::string TextLayout::BreakIntoLines(std::string_view text, int columns) {
+    std::vector<RichCharacter> characters;
+    while (!text.empty()) characters.push_back({.code = Utf8::TakeFirst(text)});
+    const int count = static_cast<int>(characters.size());
+    std::string broken;
+    for (int first = 0; first < count;) {
+        int end = first;
+        int atLastBreak = first;
+        for (; end < count && characters[end].code != U'\n'; ++end) {
+            if (end - first >= columns && !IsBlank(characters[end])) {
+                if (atLastBreak > first) end = atLastBreak;  // else a word longer than the line breaks where it must
+                break;
+            }
+            if (MayBreakAfter(characters, end)) atLastBreak = end + 1;
+        }
+        std::string line;
+        for (int i = first; i < end; ++i) Utf8::Append(line, characters[i].code);
+        broken += line.substr(0, line.find_last_not_of(' ') + 1);
+        if (end < count) broken += '\n';
+        first = end < count && characters[end].code == U'\n' ? end + 1 : end;
+    }
+    return broken;
 }

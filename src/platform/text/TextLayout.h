@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -27,6 +29,10 @@ struct TextLayout {
     /// Lines break after spaces, hyphens and slashes; a word wider than the box breaks at its edge, or sticks out of it
     /// when `breakWords` is off.
     static TextLayout Of(std::span<const RichCharacter> characters, const Options& options);
+
+    /// Plain text broken where a drawn text's lines may break, each line `columns` characters at most, and a word longer
+    /// than that where it must: for a text that the system shows in a font of its own, which the game cannot measure.
+    static std::string BreakIntoLines(std::string_view text, int columns);
 
     /// The box of an inline picture against its pen position.
     static Bounds PictureBox(const RichCharacter& character, float size);

@@ -28,6 +28,21 @@ TEST_F(RenderingTest, CameraConvertsBothWaysAndKeepsTheBoardInViewOnAnyScreen) {
     EXPECT_THAT(camera->View().max, IsNear(16, 18));
 }
 
+TEST(ScreenTest, AWindowKeepsItsSizeWhereTheDisplayHoldsItAndItsShapeWhereNot) {
+    const struct {
+        Resolution wanted, room, fitted;
+    } cases[] = {
+        {{1280, 720, 60}, {1920, 1050, 0}, {1280, 720, 60}},      {{1280, 720, 0}, {1280, 720, 0}, {1280, 720, 0}},
+        {{1280, 720, 0}, {1024, 768, 0}, {1024, 576, 0}},         {{1280, 720, 0}, {1366, 705, 0}, {1253, 705, 0}},
+        {{1920, 1080, 0}, {1024, 768, 0}, {1024, 576, 0}},        {{1600, 1200, 0}, {1280, 720, 0}, {960, 720, 0}},
+        {{1280, 720, 0}, {400, 300, 0}, Screen::SMALLEST_WINDOW},
+    };
+    for (const auto& [wanted, room, fitted] : cases) {
+        EXPECT_EQ(Screen::FittedWindow(wanted, room), fitted)
+            << wanted.width << "x" << wanted.height << " in " << room.width << "x" << room.height;
+    }
+}
+
 TEST_F(RenderingTest, PuppetTemplateHasItsPartsAtTheirJointsAndTheWholeFiguresBounds) {
     AddContent(R"(
         templates:

@@ -87,6 +87,22 @@ TEST_F(TextTest, AWordWiderThanTheBoxBreaksAtItsEdgeAndAPathAtItsSlashes) {
     EXPECT_THAT(Text::FindOverflowing(), testing::IsEmpty());
 }
 
+TEST(PlainTextTest, LinesBreakWhereADrawnTextsWouldAndStayWithinTheirCharacters) {
+    const struct {
+        std::string_view text;
+        int columns;
+        std::string_view broken;
+    } CASES[] = {
+        {"Nubbin cannot go on: another launch", 20, "Nubbin cannot go on:\nanother launch"},
+        {"saves in /home/someone/a-long-folder/Nubbin, and", 20,
+         "saves in /home/\nsomeone/a-long-\nfolder/Nubbin, and"},
+        {"a averylongwordwithnobreak b", 10, "a\naverylongw\nordwithnob\nreak b"},
+        {"one\n\ntwo three\n", 5, "one\n\ntwo\nthree\n"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9", 3, "\xC3\xA9\xC3\xA9\xC3\xA9\n\xC3\xA9\xC3\xA9\xC3\xA9"},
+    };
+    for (const auto& [text, columns, broken] : CASES) EXPECT_EQ(TextLayout::BreakIntoLines(text, columns), broken);
+}
+
 TEST_F(TextTest, ATextShrinksToFitAndIsReportedWhenItCannot) {
     const auto shrinking = Label("text: Unbreakable, size: 40, minSize: 16", {150, 50});
     const auto wide = Label("text: Unbreakable, size: 40, minSize: 36", {150, 50});
