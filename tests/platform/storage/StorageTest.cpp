@@ -487,6 +487,28 @@ TEST_F(StorageTest, AFolderMovedAwayWhileALaunchPlaysIsTakenAgainAtItsNameBefore
     EXPECT_TRUE(isKeptOut());
 }
 
+TEST_F(StorageTest, ASaveGoesIntoTheFolderItsLaunchHoldsThoughTheFolderIsMovedAsItIsWritten) {
+    const Files::Path folder = DataFolder() / "shared";
+    const Files::Path away = DataFolder() / "away";
+    // Moved away and made again after the first launch looked at it, just before the save is given its name.
+    HoldingApart first(folder, [&, hasMoved = false](Files::Operation operation, const Files::Path& path) mutable {
+        if (operation == Files::Operation::RENAME && path.parent_path() == folder && !std::exchange(hasMoved, true)) {
+            fs::rename(folder, away);
+            fs::create_directory(folder);
+        }
+        return std::error_code{};
+    });
+    EXPECT_EQ(first.Save(1), "");
+    EXPECT_EQ(Files::ReadAllBytes(away / "save"), Bytes{1});
+    EXPECT_FALSE(fs::exists(folder / "save")) << "the first launch saved in a folder that it does not hold";
+    {
+        HoldingApart second(folder);  // a launch may take the folder now at the name, which nobody holds
+        EXPECT_EQ(second.Save(2), "");
+        EXPECT_THAT(first.Save(3), HasSubstr("another launch of the game now plays with the saves"));
+        EXPECT_EQ(Files::ReadAllBytes(folder / "save"), Bytes{2});
+    }
+}
+
 TEST_F(StorageTest, EachFolderTheGameMakesIsSyncedIntoItsOwnBeforeAnythingIsSavedInIt) {
     const Files::Path made = DataFolder() / "made";
     const Files::Path deeper = made / "deeper";
