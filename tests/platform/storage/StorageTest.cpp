@@ -430,6 +430,11 @@ TEST_F(StorageTest, AnInterruptedLockIsTriedAgainAndKeepsTheSecondLaunchOut) {
     }
 }
 
+/// What a `HoldingApart` saved last in the folder, or nothing.
+Bytes SavedIn(const Files::Path& folder) {
+    return fs::exists(folder / "save") ? Files::ReadAllBytes(folder / "save") : Bytes{};
+}
+
 TEST_F(StorageTest, AFolderMovedAwayWhileALaunchPlaysIsTakenAgainAtItsNameBeforeTheNextSave) {
     const Files::Path folder = DataFolder() / "shared";
     const Files::Path away = DataFolder() / "away";
@@ -460,10 +465,10 @@ TEST_F(StorageTest, AFolderMovedAwayWhileALaunchPlaysIsTakenAgainAtItsNameBefore
             EXPECT_EQ(first.Save(1), "");
             move.act();
             EXPECT_EQ(first.Save(2), "");
-            EXPECT_EQ(Files::ReadAllBytes(folder / "save"), Bytes{2});
+            EXPECT_EQ(SavedIn(folder), Bytes{2});
             EXPECT_TRUE(isKeptOut()) << "a second launch took the folder that the first saves in";
             if (fs::exists(away)) {
-                EXPECT_EQ(Files::ReadAllBytes(away / "save"), Bytes{1});
+                EXPECT_EQ(SavedIn(away), Bytes{1});
             }
         }
         fs::remove_all(folder);
@@ -479,11 +484,11 @@ TEST_F(StorageTest, AFolderMovedAwayWhileALaunchPlaysIsTakenAgainAtItsNameBefore
     {
         const HoldingApart second(folder);
         EXPECT_THAT(first.Save(2), HasSubstr("another launch of the game now plays with the saves"));
-        EXPECT_FALSE(fs::exists(folder / "save"));
-        EXPECT_EQ(Files::ReadAllBytes(away / "save"), Bytes{1});
+        EXPECT_EQ(SavedIn(folder), Bytes{});
+        EXPECT_EQ(SavedIn(away), Bytes{1});
     }
     EXPECT_EQ(first.Save(3), "");
-    EXPECT_EQ(Files::ReadAllBytes(folder / "save"), Bytes{3});
+    EXPECT_EQ(SavedIn(folder), Bytes{3});
     EXPECT_TRUE(isKeptOut());
 }
 
@@ -499,13 +504,13 @@ TEST_F(StorageTest, ASaveGoesIntoTheFolderItsLaunchHoldsThoughTheFolderIsMovedAs
         return std::error_code{};
     });
     EXPECT_EQ(first.Save(1), "");
-    EXPECT_EQ(Files::ReadAllBytes(away / "save"), Bytes{1});
-    EXPECT_FALSE(fs::exists(folder / "save")) << "the first launch saved in a folder that it does not hold";
+    EXPECT_EQ(SavedIn(away), Bytes{1});
+    EXPECT_EQ(SavedIn(folder), Bytes{}) << "the first launch saved in a folder that it does not hold";
     {
         HoldingApart second(folder);  // a launch may take the folder now at the name, which nobody holds
         EXPECT_EQ(second.Save(2), "");
         EXPECT_THAT(first.Save(3), HasSubstr("another launch of the game now plays with the saves"));
-        EXPECT_EQ(Files::ReadAllBytes(folder / "save"), Bytes{2});
+        EXPECT_EQ(SavedIn(folder), Bytes{2});
     }
 }
 
