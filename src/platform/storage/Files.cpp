@@ -144,17 +144,22 @@ std::error_code OpenFolder(const Path& folder, Disk::HeldFolder& opened) {
     return failure;
 }
 
-/// Locks the folder just opened, and holds it from then on. Gives what failed, or nothing.
-std::error_code Hold(Disk::HeldFolder& opened) {
+/// Locks the folder just opened, and holds it from then on, in place of any that had its name before. Gives what
+/// failed, or nothing.
+std::error_code Hold(const Disk::HeldFolder& opened) {
     if (const std::error_code failure = Disk::Lock(opened.descriptor, opened.path)) {
-        close(std::exchange(opened.descriptor, -1));
+        close(opened.descriptor);
         return failure;
     }
-    Disk::HeldFolders().push_back(opened);
+    // The folder that had the name is given up with its lock: names there lead to the one held now.
+    auto& held = Disk::HeldFolders();
+    if (const auto was = std::ranges::find(held, opened.path, &Disk::HeldFolder::path); was != held.end()) {
+        close(was->descriptor);
+        *was = opened;
+    } else {
+        held.push_back(opened);
+    }
     RemoveLeftovers(opened.path);
-    // A folder made but not yet lasting is made so before anything is saved in it; should that fail, the first save
-    // tries again, and fails as it would.
-    SyncMadeFolders(opened.path);
     return {};
 }
 
@@ -166,29 +171,22 @@ std::string InUse(const Path& folder) {
 /// Sees that a write into a folder that this launch holds goes into the folder at its name, held still. The saves go
 /// by name, the lock by the folder itself: when the folder was moved away or removed while the game played, the one
 /// now at its name, made if need be, is taken in its place, and while another launch holds that one, nothing is
-/// written. Where the system will not say what the name leads to, the write goes into the folder held.
+/// written. Where the system will not say what the name leads to, nothing is written either.
 std::error_code FollowFolder(const Path& folder) {
     auto& held = Disk::HeldFolders();
     const auto mine = std::ranges::find(held, folder, &Disk::HeldFolder::path);
     if (mine == held.end()) return {};
     struct stat status {};
     const std::error_code looking = Disk::Status(folder, Disk::Links::FOLLOW, status);
-    if (looking ? looking != std::errc::no_such_file_or_directory
-                : status.st_dev == mine->device && status.st_ino == mine->node) {
-        return {};
-    }
+    if (looking && looking != std::errc::no_such_file_or_directory) return looking;
+    if (!looking && status.st_dev == mine->device && status.st_ino == mine->node) return {};
     Disk::HeldFolder opened;
     if (const std::error_code failure = OpenFolder(folder, opened)) return failure;
-    if (const std::error_code failure = Disk::Lock(opened.descriptor, folder)) {
-        close(opened.descriptor);
+    if (const std::error_code failure = Hold(opened)) {
         return failure == std::errc::operation_would_block ? Disk::FolderInUse() : failure;
     }
     Log::Warning("{} was moved or removed while the game played: the saves go on in the folder now at its name",
                  folder.string());
-    // The folder that was is given up with its lock: this launch holds one folder, the one at the name.
-    close(mine->descriptor);
-    *mine = opened;
-    RemoveLeftovers(folder);
     return SyncMadeFolders(folder);
 }
 
@@ -236,6 +234,9 @@ FolderLock::FolderLock(const Path& folder) : _folder(folder) {
         return;
     }
     _hasTaken = true;
+    // A folder just made lasts before anything is saved in it; should the sync fail, the first save tries again, and
+    // fails as it would.
+    SyncMadeFolders(folder);
 }
 
 FolderLock::~FolderLock() {
