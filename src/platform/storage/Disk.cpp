@@ -1,10 +1,11 @@
 #include "platform/storage/Disk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include "platform/core/ClassWide.h"
 
@@ -18,16 +19,21 @@ constexpr mode_t FOLDER_MODE = 0700;
 Files::Fault& fault = ClassWide<Files::Fault>();
 
 /// The failures that the layer gives of its own, beside the system's.
-enum class Trouble { NO_FOLDER = 1, SHORT_READ };
+enum class Trouble { NO_FOLDER = 1, SHORT_READ, FOLDER_IN_USE };
 
 class TroubleCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "files"; }
 
     std::string message(int trouble) const override {
-        return static_cast<Trouble>(trouble) == Trouble::NO_FOLDER
-                   ? "the player has no home folder to keep the saves in"
-                   : "the read came back short";
+        switch (static_cast<Trouble>(trouble)) {
+            case Trouble::NO_FOLDER: return "the player has no home folder to keep the saves in";
+            case Trouble::SHORT_READ: return "the read came back short";
+            case Trouble::FOLDER_IN_USE:
+                return "the folder of the saves was moved or removed while the game played, and another launch of the "
+                       "game now plays with the saves in the one made in its place";
+        }
+        return "unknown";
     }
 
     /// Where there is no folder, nothing has any name.
@@ -61,11 +67,40 @@ std::error_code Perform(Files::Operation operation, const Files::Path& path, Cal
     return Answer(call());
 }
 
+/// A name as the system calls take it: within the held folder that it lies in, or else the whole path.
+struct Within {
+    explicit Within(const Files::Path& path) : name(path.string()) {
+        if (!path.has_filename()) return;
+        const Files::Path parent = path.parent_path();
+        for (const HeldFolder& held : HeldFolders()) {
+            if (held.path == parent) {
+                folder = held.descriptor;
+                name = path.filename().string();
+                return;
+            }
+        }
+    }
+    int folder = AT_FDCWD;
+    std::string name;
+};
+
+const HeldFolder* HeldAs(const Files::Path& folder) {
+    const auto held = std::ranges::find(HeldFolders(), folder, &HeldFolder::path);
+    return held == HeldFolders().end() ? nullptr : &*held;
+}
+
 }  // namespace
+
+std::vector<HeldFolder>& HeldFolders() {
+    static std::vector<HeldFolder> held;
+    return held;
+}
 
 std::error_code Status(const Files::Path& path, Links links, struct stat& status) {
     const int flags = links == Links::KEEP ? AT_SYMLINK_NOFOLLOW : 0;
-    return Perform(Files::Operation::STAT, path, [&] { return fstatat(AT_FDCWD, path.c_str(), &status, flags); });
+    const Within within(path);
+    return Perform(Files::Operation::STAT, path,
+                   [&] { return fstatat(within.folder, within.name.c_str(), &status, flags); });
 }
 
 std::error_code Status(int descriptor, const Files::Path& path, struct stat& status) {
@@ -73,7 +108,9 @@ std::error_code Status(int descriptor, const Files::Path& path, struct stat& sta
 }
 
 std::error_code Open(const Files::Path& path, int flags, int& descriptor) {
-    return Perform(Files::Operation::OPEN, path, [&] { return descriptor = open(path.c_str(), flags, FILE_MODE); });
+    const Within within(path);
+    return Perform(Files::Operation::OPEN, path,
+                   [&] { return descriptor = openat(within.folder, within.name.c_str(), flags, FILE_MODE); });
 }
 
 std::error_code Read(int descriptor, const Files::Path& path, std::span<std::uint8_t> into, std::size_t& filled) {
@@ -117,8 +154,12 @@ std::error_code Sync(int descriptor, const Files::Path& path) {
 }
 
 std::error_code SyncFolder(const Files::Path& folder) {
+    if (const HeldFolder* held = HeldAs(folder)) {
+        return Perform(Files::Operation::SYNC, folder, [&] { return fsync(held->descriptor); });
+    }
+    const Within within(folder);
     return Perform(Files::Operation::SYNC, folder, [&] {
-        const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int descriptor = openat(within.folder, within.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) return -1;
         const int synced = fsync(descriptor);
         const int error = errno;
@@ -126,6 +167,14 @@ std::error_code SyncFolder(const Files::Path& folder) {
         errno = error;
         return synced;
     });
+}
+
+std::error_code Lock(int descriptor, const Files::Path& folder) {
+    std::error_code failure;
+    do {
+        failure = Perform(Files::Operation::LOCK, folder, [&] { return flock(descriptor, LOCK_EX | LOCK_NB); });
+    } while (failure == std::errc::interrupted);
+    return failure;
 }
 
 std::error_code Close(int descriptor, const Files::Path& path) {
@@ -136,29 +185,40 @@ std::error_code Close(int descriptor, const Files::Path& path) {
 }
 
 std::error_code Rename(const Files::Path& from, const Files::Path& to, Existing existing) {
+    const Within source(from), target(to);
+    const int sourceFolder = source.folder, targetFolder = target.folder;
+    const char *sourceName = source.name.c_str(), *targetName = target.name.c_str();
     return Perform(Files::Operation::RENAME, from, [&] {
-        if (existing == Existing::REPLACED) return std::rename(from.c_str(), to.c_str());
-        const int renamed = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+        if (existing == Existing::REPLACED) return renameat(sourceFolder, sourceName, targetFolder, targetName);
+        const int renamed = renameat2(sourceFolder, sourceName, targetFolder, targetName, RENAME_NOREPLACE);
         if (renamed == 0 || errno != EINVAL) return renamed;
         // A file system that cannot rename so can still give the file a second name, which no file may have yet.
-        if (link(from.c_str(), to.c_str()) != 0) return -1;
-        if (unlink(from.c_str()) == 0) return 0;
+        if (linkat(sourceFolder, sourceName, targetFolder, targetName, 0) != 0) return -1;
+        if (unlinkat(sourceFolder, sourceName, 0) == 0) return 0;
         const int error = errno;
-        unlink(to.c_str());
+        unlinkat(targetFolder, targetName, 0);
         errno = error;
         return -1;
     });
 }
 
 std::error_code Remove(const Files::Path& path) {
-    return Perform(Files::Operation::REMOVE, path, [&] { return std::remove(path.c_str()); });
+    const Within within(path);
+    return Perform(Files::Operation::REMOVE, path, [&] {
+        const int removed = unlinkat(within.folder, within.name.c_str(), 0);
+        return removed == 0 || errno != EISDIR ? removed : unlinkat(within.folder, within.name.c_str(), AT_REMOVEDIR);
+    });
 }
 
 std::error_code MakeFolder(const Files::Path& path) {
-    return Perform(Files::Operation::MAKE_FOLDER, path, [&] { return mkdir(path.c_str(), FOLDER_MODE); });
+    const Within within(path);
+    return Perform(Files::Operation::MAKE_FOLDER, path,
+                   [&] { return mkdirat(within.folder, within.name.c_str(), FOLDER_MODE); });
 }
 
 }  // namespace Disk
+
+std::error_code Disk::FolderInUse() { return MakeError(Trouble::FOLDER_IN_USE); }
 
 std::error_code Files::ShortRead() { return Disk::MakeError(Disk::Trouble::SHORT_READ); }
 

@@ -74,16 +74,21 @@ std::size_t SizeToRead(const OpenFile& file, const Path& path) {
     return static_cast<std::size_t>(status.st_size);
 }
 
+/// Folders that this process made and could not yet sync into the folder that holds each: until then a power cut can
+/// lose them with all that is saved in them, so each write into one tries again first.
+std::vector<Path> undurable;
+
 /// The folder and those above it, as far as they are missing.
-std::error_code MakeFolders(const Path& folder) {
+std::error_code MakeMissingFolders(const Path& folder) {
     struct stat status {};
     const std::error_code failure = Disk::Status(folder, Disk::Links::FOLLOW, status);
     if (!failure) return S_ISDIR(status.st_mode) ? std::error_code{} : std::make_error_code(std::errc::not_a_directory);
     if (failure != std::errc::no_such_file_or_directory) return failure;
     if (const Path above = folder.parent_path(); !above.empty() && above != folder) {
-        if (const std::error_code aboveFailure = MakeFolders(above)) return aboveFailure;
+        if (const std::error_code aboveFailure = MakeMissingFolders(above)) return aboveFailure;
     }
     const std::error_code making = Disk::MakeFolder(folder);
+    if (!making) undurable.push_back(folder);
     // Made by someone else meanwhile: what was wanted is there.
     if (making == std::errc::file_exists && !Disk::Status(folder, Disk::Links::FOLLOW, status) &&
         S_ISDIR(status.st_mode)) {
@@ -92,28 +97,27 @@ std::error_code MakeFolders(const Path& folder) {
     return making;
 }
 
-constexpr std::string_view TEMPORARY_MARK = ".tmp";
-
-/// A name beside the file that no other write has, in this process or any other.
-Path TemporaryFor(const Path& path) {
-    static std::atomic<unsigned> writes = 0;
-    return fmt::format("{}.{}-{}{}", path.string(), getpid(), ++writes, TEMPORARY_MARK);
-}
-
-/// Writes the bytes under a name of their own, then gives them the path, with what had it going or kept as `existing`
-/// says. Gives what failed, or nothing.
-std::error_code Place(const Path& path, std::span<const std::uint8_t> bytes, Disk::Existing existing) {
-    const Path temporary = TemporaryFor(path);
-    std::error_code failure;
-    if (path.has_parent_path()) failure = MakeFolders(path.parent_path());
-    if (!failure) failure = WriteDurably(temporary, bytes);
-    if (!failure) failure = Disk::Rename(temporary, path, existing);
-    if (failure) {
-        Disk::Remove(temporary);
-        return failure;
+/// Syncs the folder above each one on the way to `folder` that this process made, as far as it was not yet.
+std::error_code SyncMadeFolders(const Path& folder) {
+    for (auto made = undurable.begin(); made != undurable.end();) {
+        if (std::mismatch(made->begin(), made->end(), folder.begin(), folder.end()).first != made->end()) {
+            ++made;  // not on the way
+        } else if (const std::error_code failure = Disk::SyncFolder(made->parent_path())) {
+            return failure;
+        } else {
+            made = undurable.erase(made);
+        }
     }
-    return Disk::SyncFolder(path.parent_path());
+    return {};
 }
+
+/// The folder and those above it, as far as they are missing, each lasting as it is made.
+std::error_code MakeFolders(const Path& folder) {
+    const std::error_code failure = MakeMissingFolders(folder);
+    return failure ? failure : SyncMadeFolders(folder);
+}
+
+constexpr std::string_view TEMPORARY_MARK = ".tmp";
 
 /// Removes what writes cut short by the end of their process left in the folder. Only while the folder is held, so
 /// that no other launch is writing there.
@@ -126,54 +130,119 @@ void RemoveLeftovers(const Path& folder) {
     }
 }
 
-/// The folders that this process holds, kept apart from the class-wide state, which each application starts afresh. A
-/// process forked from a launch shares its open folders, and with them their locks: a launch within it goes on with
-/// such a lock rather than meeting it as another launch's, and only the process that took a lock lets it go.
-struct HeldFolder {
-    int descriptor;
-    pid_t taker;
-    dev_t device;
-    ino_t node;
-};
-std::vector<HeldFolder> held;
+/// The folder, made when it is missing, and opened. Gives what failed, or nothing.
+std::error_code OpenFolder(const Path& folder, Disk::HeldFolder& opened) {
+    opened = {.path = folder, .taker = getpid()};
+    struct stat status {};
+    std::error_code failure = MakeMissingFolders(folder);
+    if (!failure) failure = Disk::Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, opened.descriptor);
+    if (!failure) failure = Disk::Status(opened.descriptor, folder, status);
+    if (failure && opened.descriptor >= 0) close(std::exchange(opened.descriptor, -1));
+    opened.device = status.st_dev;
+    opened.node = status.st_ino;
+    return failure;
+}
+
+/// Locks the folder just opened, and holds it from then on, in place of any that had its name before. Gives what
+/// failed, or nothing.
+std::error_code Hold(const Disk::HeldFolder& opened) {
+    if (const std::error_code failure = Disk::Lock(opened.descriptor, opened.path)) {
+        close(opened.descriptor);
+        return failure;
+    }
+    // The folder that had the name is given up with its lock: names there lead to the one held now.
+    auto& held = Disk::HeldFolders();
+    if (const auto was = std::ranges::find(held, opened.path, &Disk::HeldFolder::path); was != held.end()) {
+        close(was->descriptor);
+        *was = opened;
+    } else {
+        held.push_back(opened);
+    }
+    RemoveLeftovers(opened.path);
+    return {};
+}
+
+std::string InUse(const Path& folder) {
+    return fmt::format("another launch of the game is playing with the saves in {}, and two would spoil each other's",
+                       folder.string());
+}
+
+/// Sees that a write into a folder that this launch holds goes into the folder at its name, held still. The saves go
+/// by name, the lock by the folder itself: when the folder was moved away or removed while the game played, the one
+/// now at its name, made if need be, is taken in its place, and while another launch holds that one, nothing is
+/// written. Where the system will not say what the name leads to, nothing is written either.
+std::error_code FollowFolder(const Path& folder) {
+    auto& held = Disk::HeldFolders();
+    const auto mine = std::ranges::find(held, folder, &Disk::HeldFolder::path);
+    if (mine == held.end()) return {};
+    struct stat status {};
+    const std::error_code looking = Disk::Status(folder, Disk::Links::FOLLOW, status);
+    if (looking && looking != std::errc::no_such_file_or_directory) return looking;
+    if (!looking && status.st_dev == mine->device && status.st_ino == mine->node) return {};
+    Disk::HeldFolder opened;
+    if (const std::error_code failure = OpenFolder(folder, opened)) return failure;
+    if (const std::error_code failure = Hold(opened)) {
+        return failure == std::errc::operation_would_block ? Disk::FolderInUse() : failure;
+    }
+    Log::Warning("{} was moved or removed while the game played: the saves go on in the folder now at its name",
+                 folder.string());
+    return SyncMadeFolders(folder);
+}
+
+/// A name beside the file that no other write has, in this process or any other.
+Path TemporaryFor(const Path& path) {
+    static std::atomic<unsigned> writes = 0;
+    return fmt::format("{}.{}-{}{}", path.string(), getpid(), ++writes, TEMPORARY_MARK);
+}
+
+/// Writes the bytes under a name of their own, then gives them the path, with what had it going or kept as `existing`
+/// says. Gives what failed, or nothing.
+std::error_code Place(const Path& path, std::span<const std::uint8_t> bytes, Disk::Existing existing) {
+    const Path temporary = TemporaryFor(path);
+    std::error_code failure;
+    if (path.has_parent_path()) failure = FollowFolder(path.parent_path());
+    if (!failure && path.has_parent_path()) failure = MakeFolders(path.parent_path());
+    if (!failure) failure = WriteDurably(temporary, bytes);
+    if (!failure) failure = Disk::Rename(temporary, path, existing);
+    if (failure) {
+        Disk::Remove(temporary);
+        return failure;
+    }
+    return Disk::SyncFolder(path.parent_path());
+}
 
 }  // namespace
 
-FolderLock::FolderLock(const Path& folder) {
+FolderLock::FolderLock(const Path& folder) : _folder(folder) {
     if (folder.empty()) return;  // no folder to keep anyone out of
-    int descriptor = -1;
-    struct stat status {};
-    std::error_code failure = MakeFolders(folder);
-    if (!failure) failure = Disk::Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, descriptor);
-    if (!failure) failure = Disk::Status(descriptor, folder, status);
-    const auto isThisFolder = [&](const HeldFolder& other) {
-        return other.device == status.st_dev && other.node == status.st_ino;
+    Disk::HeldFolder opened;
+    std::error_code failure = OpenFolder(folder, opened);
+    const auto isThisFolder = [&](const Disk::HeldFolder& other) {
+        return other.device == opened.device && other.node == opened.node;
     };
-    if (!failure && std::ranges::any_of(held, isThisFolder)) {
-        close(descriptor);
+    // A relaunch in a process forked from a launch goes on with its lock rather than meeting it as another launch's.
+    if (!failure && std::ranges::any_of(Disk::HeldFolders(), isThisFolder)) {
+        close(opened.descriptor);
         return;
     }
-    if (!failure && flock(descriptor, LOCK_EX | LOCK_NB) != 0) failure = {errno, std::generic_category()};
+    if (!failure) failure = Hold(opened);
+    if (failure == std::errc::operation_would_block) throw FolderInUseError(InUse(folder));
     if (failure) {
-        if (descriptor >= 0) close(descriptor);
-        if (failure == std::errc::operation_would_block) {
-            throw FolderInUseError(fmt::format(
-                "another launch of the game is playing with the saves in {}, and two would spoil each other's",
-                folder.string()));
-        }
         Log::Warning("Could not make sure that no other launch of the game uses {}: {}", folder.string(),
                      failure.message());
         return;
     }
-    held.push_back({descriptor, getpid(), status.st_dev, status.st_ino});
-    _descriptor = descriptor;
-    RemoveLeftovers(folder);
+    _hasTaken = true;
+    // A folder just made lasts before anything is saved in it; should the sync fail, the first save tries again, and
+    // fails as it would.
+    SyncMadeFolders(folder);
 }
 
 FolderLock::~FolderLock() {
-    const auto mine = std::ranges::find(held, _descriptor, &HeldFolder::descriptor);
-    if (_descriptor < 0 || mine == held.end() || mine->taker != getpid()) return;
-    close(_descriptor);
+    auto& held = Disk::HeldFolders();
+    const auto mine = std::ranges::find(held, _folder, &Disk::HeldFolder::path);
+    if (!_hasTaken || mine == held.end() || mine->taker != getpid()) return;
+    close(mine->descriptor);
     held.erase(mine);
 }
 
@@ -204,7 +273,8 @@ void WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes) {
 }
 
 void Move(const Path& from, const Path& to) {
-    std::error_code failure = Disk::Rename(from, to, Disk::Existing::KEPT);
+    std::error_code failure = FollowFolder(to.parent_path());
+    if (!failure) failure = Disk::Rename(from, to, Disk::Existing::KEPT);
     if (!failure) failure = Disk::SyncFolder(to.parent_path());
     if (!failure && from.parent_path() != to.parent_path()) failure = Disk::SyncFolder(from.parent_path());
     ThrowOn(failure, fmt::format("move {} to", from.string()), to);

@@ -64,7 +64,9 @@ void Copy(const Path& from, const Path& to);
 Path UnusedPath(const Path& wanted);
 
 /// Keeps every other launch of the game out of a folder for as long as it lives, however the process ends, so that no
-/// two launches write the same saves. It makes the folder when it is missing.
+/// two launches write the same saves. It makes the folder when it is missing. What is read and written in the folder
+/// goes into the folder held, never by its name: should the folder be moved away or removed while the game plays, the
+/// next write takes the one at its name, made if need be, or fails while another launch holds that one.
 class FolderLock {
 public:
     /// Throws `FolderInUseError` while another launch holds the folder. A folder that cannot be made or locked for any
@@ -75,13 +77,14 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    /// The folder opened and locked, or -1 when this lock took none of its own.
-    int _descriptor = -1;
+    Path _folder;
+    /// Whether this lock took the folder, rather than going on with the lock of a launch of this process.
+    bool _hasTaken = false;
 };
 
 /// Every call that this layer makes of the disk is one of these. Syncing a file's folder, after a rename in it, is one
 /// SYNC of the folder.
-enum class Operation { STAT, OPEN, READ, WRITE, SYNC, RENAME, REMOVE, MAKE_FOLDER, CLOSE };
+enum class Operation { STAT, OPEN, READ, WRITE, SYNC, RENAME, REMOVE, MAKE_FOLDER, CLOSE, LOCK };
 /// Asked before each operation on the disk, with the path it is about; an error that it returns makes the operation
 /// fail with that error, as the system would. For tests only.
 using Fault = std::function<std::error_code(Operation, const Path&)>;

@@ -154,16 +154,30 @@ int ExitStatusOf(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-/// Holds the folder from another process, from its start until it is killed, as the system would end it.
+/// Holds the folder from another process, from its start until it is killed, as the system would end it, and saves a
+/// file in it when asked, as a launch that plays on does. The fault, if any, is that process's disk from its start.
 class HoldingApart {
 public:
-    explicit HoldingApart(const Files::Path& folder) {
+    explicit HoldingApart(const Files::Path& folder, Files::Fault fault = {}) {
         int taken[2];
         EXPECT_EQ(pipe(taken), 0);
+        EXPECT_EQ(pipe(_asking), 0);
+        EXPECT_EQ(pipe(_answers), 0);
         _process = Apart([&] {
+            Files::SetFault(fault);
             const Files::FolderLock lock(folder);
             if (write(taken[1], "!", 1) != 1) return 1;
-            for (;;) pause();
+            for (std::uint8_t byte = 0; read(_asking[0], &byte, 1) == 1;) {
+                std::string answer;
+                try {
+                    Files::WriteAllBytes(folder / "save", Bytes{byte});
+                } catch (const FileError& failure) {
+                    answer = failure.what();
+                }
+                answer += '\n';
+                if (write(_answers[1], answer.data(), answer.size()) != std::ssize(answer)) return 1;
+            }
+            return 0;
         });
         close(taken[1]);
         char mark = 0;
@@ -173,12 +187,23 @@ public:
     ~HoldingApart() {
         kill(_process, SIGKILL);
         ExitStatusOf(_process);
+        for (const int end : {_asking[0], _asking[1], _answers[0], _answers[1]}) close(end);
     }
     HoldingApart(const HoldingApart&) = delete;
     HoldingApart& operator=(const HoldingApart&) = delete;
 
+    /// Has the process save the byte as its "save": gives why the save failed, or nothing.
+    std::string Save(std::uint8_t byte) {
+        EXPECT_EQ(write(_asking[1], &byte, 1), 1);
+        std::string answer;
+        for (char letter = 0; read(_answers[0], &letter, 1) == 1 && letter != '\n';) answer += letter;
+        return answer;
+    }
+
 private:
     pid_t _process;
+    int _asking[2] = {-1, -1};
+    int _answers[2] = {-1, -1};
 };
 
 bool IsRefused(std::span<const std::uint8_t> bytes) {
@@ -379,6 +404,169 @@ TEST_F(StorageTest, AFolderIsHeldByOneLaunchAtATimeAndLetGoHoweverItEnds) {
                   return TAKEN;
               })),
               TAKEN);
+}
+
+TEST_F(StorageTest, AnInterruptedLockIsTriedAgainAndKeepsTheSecondLaunchOut) {
+    const Files::Path folder = DataFolder() / "shared";
+    for (const int interruptions : {1, 2}) {
+        SCOPED_TRACE(fmt::format("{} interrupted", interruptions));
+        // A signal that reaches the first launch while it takes the lock, once and then again.
+        const HoldingApart first(folder,
+                                 [interruptions, asked = 0](Files::Operation operation, const Files::Path&) mutable {
+                                     return operation == Files::Operation::LOCK && ++asked <= interruptions
+                                                ? std::make_error_code(std::errc::interrupted)
+                                                : std::error_code{};
+                                 });
+        EXPECT_EQ(ExitStatusOf(Apart([&] {
+                      try {
+                          const Files::FolderLock lock(folder);
+                          return 0;
+                      } catch (const Files::FolderInUseError&) {
+                          return 1;
+                      }
+                  })),
+                  1)
+            << "the second launch played beside the first";
+    }
+}
+
+/// What a `HoldingApart` saved last in the folder, or nothing.
+Bytes SavedIn(const Files::Path& folder) {
+    return fs::exists(folder / "save") ? Files::ReadAllBytes(folder / "save") : Bytes{};
+}
+
+TEST_F(StorageTest, AFolderMovedAwayWhileALaunchPlaysIsTakenAgainAtItsNameBeforeTheNextSave) {
+    const Files::Path folder = DataFolder() / "shared";
+    const Files::Path away = DataFolder() / "away";
+    const auto isKeptOut = [&] {
+        return ExitStatusOf(Apart([&] {
+                   try {
+                       const Files::FolderLock lock(folder);
+                       return 0;
+                   } catch (const Files::FolderInUseError&) {
+                       return 1;
+                   }
+               })) == 1;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {{"moved away", [&] { fs::rename(folder, away); }},
+                          {"removed", [&] { fs::remove_all(folder); }},
+                          {"moved away and made again", [&] {
+                               fs::rename(folder, away);
+                               fs::create_directory(folder);
+                           }}};
+    for (const Case& move : cases) {
+        SCOPED_TRACE(move.name);
+        {
+            HoldingApart first(folder);
+            EXPECT_EQ(first.Save(1), "");
+            move.act();
+            EXPECT_EQ(first.Save(2), "");
+            EXPECT_EQ(SavedIn(folder), Bytes{2});
+            EXPECT_TRUE(isKeptOut()) << "a second launch took the folder that the first saves in";
+            if (fs::exists(away)) {
+                EXPECT_EQ(SavedIn(away), Bytes{1});
+            }
+        }
+        fs::remove_all(folder);
+        fs::remove_all(away);
+    }
+
+    // A second launch that took the folder made again before the first saved: the first saves nothing there, and
+    // says why, until the second has ended.
+    HoldingApart first(folder);
+    EXPECT_EQ(first.Save(1), "");
+    fs::rename(folder, away);
+    fs::create_directory(folder);
+    {
+        const HoldingApart second(folder);
+        EXPECT_THAT(first.Save(2), HasSubstr("another launch of the game now plays with the saves"));
+        EXPECT_EQ(SavedIn(folder), Bytes{});
+        EXPECT_EQ(SavedIn(away), Bytes{1});
+    }
+    EXPECT_EQ(first.Save(3), "");
+    EXPECT_EQ(SavedIn(folder), Bytes{3});
+    EXPECT_TRUE(isKeptOut());
+}
+
+TEST_F(StorageTest, ASaveGoesIntoTheFolderItsLaunchHoldsThoughTheFolderIsMovedAsItIsWritten) {
+    const Files::Path folder = DataFolder() / "shared";
+    const Files::Path away = DataFolder() / "away";
+    // Moved away and made again after the first launch looked at it, just before the save is given its name.
+    HoldingApart first(folder, [&, hasMoved = false](Files::Operation operation, const Files::Path& path) mutable {
+        if (operation == Files::Operation::RENAME && path.parent_path() == folder && !std::exchange(hasMoved, true)) {
+            fs::rename(folder, away);
+            fs::create_directory(folder);
+        }
+        return std::error_code{};
+    });
+    EXPECT_EQ(first.Save(1), "");
+    EXPECT_EQ(SavedIn(away), Bytes{1});
+    EXPECT_EQ(SavedIn(folder), Bytes{}) << "the first launch saved in a folder that it does not hold";
+    {
+        HoldingApart second(folder);  // a launch may take the folder now at the name, which nobody holds
+        EXPECT_EQ(second.Save(2), "");
+        EXPECT_THAT(first.Save(3), HasSubstr("another launch of the game now plays with the saves"));
+        EXPECT_EQ(SavedIn(folder), Bytes{2});
+    }
+}
+
+TEST_F(StorageTest, EachFolderTheGameMakesIsSyncedIntoItsOwnBeforeAnythingIsSavedInIt) {
+    const Files::Path made = DataFolder() / "made";
+    const Files::Path deeper = made / "deeper";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::vector<Files::Path> folders;
+    };
+    const Case cases[] = {{"by a save", [&] { Files::WriteAllBytes(deeper / "save", Bytes{1}); }, {made, deeper}},
+                          {"by the lock", [&] { Files::FolderLock{deeper}; }, {made, deeper}}};
+    for (const Case& making : cases) {
+        SCOPED_TRACE(making.name);
+        // Whether each folder made has been synced into the one that holds it, when each rename is made.
+        std::map<Files::Path, bool> synced;
+        std::vector<std::string> unsyncedAtARename;
+        Files::SetFault([&](Files::Operation operation, const Files::Path& path) {
+            if (operation == Files::Operation::MAKE_FOLDER) synced[path] = false;
+            if (operation == Files::Operation::SYNC) {
+                for (auto& [folder, isSynced] : synced) isSynced = isSynced || folder.parent_path() == path;
+            }
+            if (operation == Files::Operation::RENAME) {
+                for (const auto& [folder, isSynced] : synced) {
+                    if (!isSynced) unsyncedAtARename.push_back(folder.string());
+                }
+            }
+            return std::error_code{};
+        });
+        making.make();
+        Files::WriteAllBytes(deeper / "save", Bytes{2});
+        Files::SetFault({});
+        EXPECT_THAT(synced, testing::ElementsAre(testing::Pair(made, true), testing::Pair(deeper, true)));
+        EXPECT_THAT(unsyncedAtARename, testing::IsEmpty());
+        fs::remove_all(made);
+    }
+
+    // A sync that fails fails the save; the next save syncs again before it writes, and then the folder lasts.
+    int syncsOfTheDataFolder = 0;
+    bool isFailing = true;
+    Files::SetFault([&](Files::Operation operation, const Files::Path& path) {
+        if (operation != Files::Operation::SYNC || path != DataFolder()) return std::error_code{};
+        ++syncsOfTheDataFolder;
+        return isFailing ? std::make_error_code(std::errc::io_error) : std::error_code{};
+    });
+    EXPECT_THAT([&] { Files::WriteAllBytes(made / "save", Bytes{1}); },
+                testing::ThrowsMessage<FileError>(HasSubstr("Input/output error")));
+    EXPECT_THAT([&] { Files::WriteAllBytes(made / "save", Bytes{1}); },
+                testing::ThrowsMessage<FileError>(HasSubstr("Input/output error")));
+    isFailing = false;
+    Files::WriteAllBytes(made / "save", Bytes{2});
+    Files::WriteAllBytes(made / "save", Bytes{3});
+    Files::SetFault({});
+    EXPECT_EQ(syncsOfTheDataFolder, 3);
+    EXPECT_EQ(Files::ReadAllBytes(made / "save"), Bytes{3});
 }
 
 TEST_F(StorageTest, TwoWritersOfOneFileNeverTearIt) {

@@ -463,9 +463,14 @@ protected:
 
     /// Puts the files back as they lay, their times too: a launch may find them in either order.
     void PutBack(const Folder& folder) const {
-        fs::remove_all(DataFolder());
-        if (!folder) return;
+        if (!folder) {
+            fs::remove_all(DataFolder());
+            return;
+        }
+        // The folder itself stays: the launch that plays on holds it, and one removed from under it would be a folder
+        // moved away while the game plays, which the next save leaves for the folder at its name.
         fs::create_directory(DataFolder());
+        for (const auto& entry : fs::directory_iterator(DataFolder())) fs::remove_all(entry.path());
         for (const auto& [path, file] : *folder) {
             std::ofstream(path, std::ios::binary) << file.bytes;
             fs::last_write_time(path, file.modified);
