@@ -30,8 +30,8 @@ struct TextLayout {
     /// when `breakWords` is off.
     static TextLayout Of(std::span<const RichCharacter> characters, const Options& options);
 
-    /// Plain text broken where a drawn text's lines may break, each line `columns` characters at most, and a word longer
-    /// than that where it must: for a text that the system shows in a font of its own, which the game cannot measure.
+    /// Plain text broken where a drawn text's lines may break, each line `columns` characters at most, and a longer
+    /// word where it must: for a text that the system shows in a font of its own, which the game cannot measure.
     static std::string BreakIntoLines(std::string_view text, int columns);
 
     /// The box of an inline picture against its pen position.
