@@ -18,10 +18,14 @@ void ResetPegOnCollision::OnLoaded() { SetOrbParameter(*this, LocParamKeys::BUFF
 
 void ResetPegOnCollision::OnCollisionBegan(const Collision& collision) {
     const auto peg = collision.other.GetInParents<Peg>();
-    if (!peg || peg->pegType == Peg::PegType::BOMB || IsOnDummy()) return;
+    if (!peg || peg->pegType == Peg::PegType::BOMB || IsOnDummy() || peg->KeepsContactWith(*Orb())) return;
 
+    // Popped before, or by this contact; a long peg puts itself back up for such an orb.
+    bool wasDown = peg->IsDisabled();
     peg->DoPegCollision(Orb(), Peg::CollisionType::COLLIDER);
+    wasDown = wasDown || peg->IsDisabled();
     Revive(*peg);
+    if (wasDown && !peg->IsDisabled()) peg->KeepContactWith(Orb());
 }
 
 void ResetPegOnCollision::OnTriggerEntered(Collider& other) {

@@ -79,6 +79,7 @@ void PachinkoBall::OnCollisionBegan(const Collision& collision) {
     } else if (struck.HasTag("Peg") || struck.HasTag("Bomb")) {
         const auto peg = struck.GetInParents<Peg>();
         if (const auto longPeg = peg.As<LongPeg>(); longPeg && longPeg->hit()) return;
+        if (peg && !IsDummy && peg->KeepsContactWith(*this)) return;
         if (peg) ReactToPeg(*peg);
         isCushioned = peg && peg->slimeType != Peg::SlimeType::None;
         if (multiballLevel > 0 && !collision.points.empty() && !IsDummy) Split(collision, peg);

@@ -62,7 +62,43 @@ void Peg::OnCreated() {
 void Peg::OnCollisionBegan(const Collision& collision) {
     // A moving peg has a body, and so hears its children too; those report through their activators.
     if (&collision.own.Object() != &Object()) return;
-    DoPegCollision(collision.other.Get<PachinkoBall>(), CollisionType::COLLIDER);
+    const auto orb = collision.other.Get<PachinkoBall>();
+    if (orb && KeepsContactWith(*orb)) return;
+    DoPegCollision(orb, CollisionType::COLLIDER);
+}
+
+void Peg::KeepContactWith(Ref<PachinkoBall> orb) {
+    std::erase_if(_keptContacts, [](const KeptContact& kept) { return !kept.orb; });  // of shots gone by
+    auto kept = std::ranges::find(_keptContacts, orb, &KeptContact::orb);
+    if (kept == _keptContacts.end()) {
+        kept = _keptContacts.insert(kept, {.orb = orb});
+    } else {
+        Stop(kept->lapse);
+        kept->isTakenUp = false;
+    }
+    kept->lapse = Run(LetKeptContactLapse(orb));
+}
+
+bool Peg::KeepsContactWith(const PachinkoBall& orb) {
+    const auto kept =
+        std::ranges::find(_keptContacts, &orb, [](const KeptContact& contact) { return contact.orb.Get(); });
+    if (kept == _keptContacts.end()) return false;
+    kept->isTakenUp = true;
+    return true;
+}
+
+void Peg::NoteContactEnded(const Collision& collision) {
+    // The ending of the touch that popping the peg broke off comes later in the same step, before the touch that
+    // goes on with it has begun.
+    const auto orb = collision.other.GetInParents<PachinkoBall>();
+    std::erase_if(_keptContacts, [&](const KeptContact& kept) { return kept.isTakenUp && kept.orb == orb; });
+}
+
+// The orb lies on the peg in the step after the one that brought the peg back, or it has left.
+Routine Peg::LetKeptContactLapse(Ref<PachinkoBall> orb) {
+    co_await NextPhysicsStep();
+    co_await NextPhysicsStep();
+    std::erase_if(_keptContacts, [&](const KeptContact& kept) { return !kept.isTakenUp && kept.orb == orb; });
 }
 
 bool Peg::IsRealOrb(Ref<PachinkoBall> orb) { return orb && !orb->IsDummy; }

@@ -91,6 +91,14 @@ public:
 
     /// Takes the peg off the board for good.
     void DestroyPeg();
+    /// For an orb that has just put the peg back up while it touches it. The physics takes the peg that came back for
+    /// a new one, and begins a new touch with the orb in the next step; that touch is the old contact going on, and the
+    /// orb hits the peg again only through a touch that begins after it has ended.
+    void KeepContactWith(Ref<PachinkoBall> orb);
+    /// True when a touch with the orb that begins now goes on with a contact that the peg kept, and so is no hit.
+    bool KeepsContactWith(const PachinkoBall& orb);
+    /// Ends a kept contact that the physics has taken up.
+    void NoteContactEnded(const Collision& collision);
     /// Turns the peg into a bomb in the next frame, when the contact is over.
     void StartDelayedBombConversion();
 
@@ -154,6 +162,7 @@ protected:
     void OnCreated() override;
     int ContactRank() const override { return ContactOrder::PEG; }
     void OnCollisionBegan(const Collision& collision) override;
+    void OnCollisionEnded(const Collision& collision) override { NoteContactEnded(collision); }
 
     virtual void HidePeg() { ResetShieldOverlay(); }
     /// The object that carries the buff text and the overlays.
@@ -183,11 +192,21 @@ protected:
     bool _blockCoinCollectionFromThisHit = false;
 
 private:
+    /// A contact with an orb that outlived the peg's coming back up.
+    struct KeptContact {
+        Ref<PachinkoBall> orb;
+        /// The physics has begun the touch that goes on with it.
+        bool isTakenUp = false;
+        Ref<RunningRoutine> lapse;
+    };
+
     Routine WaitAndConvertToBomb();
+    Routine LetKeptContactLapse(Ref<PachinkoBall> orb);
     void InitPegText();
     void InitShieldPrefab();
 
     bool _shielded = false;
+    std::vector<KeptContact> _keptContacts;
     /// Where the centre last was, for when no collider is on.
     std::optional<Vec3> _position;
 };

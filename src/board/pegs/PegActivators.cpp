@@ -8,11 +8,15 @@ REGISTER_TYPE(PopPegOnTrigger);
 REGISTER_TYPE(Battle::PegBehaviour::PegTriggerActivator);
 
 void PegColliderActivator::OnCollisionBegan(const Collision& collision) {
-    GetInParents<Peg>()->DoPegCollision(collision.other.Get<PachinkoBall>(), Peg::CollisionType::COLLIDER);
+    const auto peg = GetInParents<Peg>();
+    const auto orb = collision.other.Get<PachinkoBall>();
+    if (!orb || !peg->KeepsContactWith(*orb)) peg->DoPegCollision(orb, Peg::CollisionType::COLLIDER);
 }
 
-void PegColliderActivator::OnCollisionEnded(const Collision&) {
-    if (const auto longPeg = GetInParents<Peg>().As<LongPeg>()) longPeg->EndPierce();
+void PegColliderActivator::OnCollisionEnded(const Collision& collision) {
+    const auto peg = GetInParents<Peg>();
+    peg->NoteContactEnded(collision);
+    if (const auto longPeg = peg.As<LongPeg>()) longPeg->EndPierce();
 }
 
 void PopPegOnTrigger::OnTriggerEntered(Collider& other) {

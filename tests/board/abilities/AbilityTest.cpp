@@ -151,12 +151,38 @@ TEST_F(AbilityTest, AReviverLeavesItsPegStandingAndBuffed) {
     }
 }
 
+// The one peg hit that no contact made is the one that the test makes itself.
+TEST_F(AbilityTest, TheRangeCountsAsAtRestOnlyTheHitsOfAPegThatTheOrbLies) {
+    for (const auto& [pegKind, ability] :
+         {std::pair("DullPeg", ""), std::pair("RegularPeg", "ResetPegOnCollision: {}")}) {
+        // Just under the launcher, and fired gently, the orb settles in the cradle.
+        const auto pegs = Lay(fmt::format("Pegs: {{ base: {}, points: [[-0.3, 3.3], [0.3, 3.3]] }}", pegKind));
+        const auto orb = range.Aim(OrbWith(fmt::format("PachinkoBall: {{ FireForce: 20 }}, {}", ability)), DOWN);
+        range.Fire();
+        ASSERT_TRUE(StepUntil([&] { return Math::Length(orb->Get<Body>()->velocity) < 0.01f; }, 5)) << pegKind;
+        Advance(0.5f);
+        pegs[0]->PegActivated(false);
+        const auto shot = range.Follow();
+        EXPECT_GT(shot.activations, 3) << pegKind;
+        EXPECT_EQ(shot.hitsAtRest, 1) << pegKind;
+        range.EndTurn();
+    }
+}
+
 TEST_F(AbilityTest, AReviverBouncesOffAnIndestructiblePegWithoutComplaint) {
     Lay("Peg: { base: IndestructiblePeg, position: [0.3, 1] }");
     const auto orb = range.Aim(OrbWith("ResetPegOnCollision: {}"), DOWN);
     range.Fire();
     EXPECT_TRUE(StepUntil([&] { return orb->Object().Position().x < -1; }, 2));
     EXPECT_EQ(TakeLogged("Cannot reset"), 0);
+}
+
+// A battle keeps the orbs that a split makes within the board, and the range plays as a battle does.
+TEST_F(AbilityTest, AnOrbSplitUnderTheRoofIsMadeOnTheBoard) {
+    Lay("Peg: { base: RegularPeg, position: [1.5, 5.25] }");
+    const auto shot = range.Shoot(OrbWith("Multiball: { multiballLevel: 1 }"), Math::Unit(Vec2(1.03f, 1.25f)));
+    EXPECT_EQ(shot.activations, 1);
+    EXPECT_FALSE(shot.lost);
 }
 
 TEST_F(AbilityTest, OnlyAMorbidOrbScoresOnPoppedPegs) {

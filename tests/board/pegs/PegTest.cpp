@@ -115,6 +115,58 @@ TEST_F(PegTest, ABlobSlowsTheOrbAndAQuickResetLeavesItStanding) {
     EXPECT_THAT(PhysicsWorld::Main().AtPoint({0, 0}, LayerMask::Of({"PoppedTrigger", "PoppedSolid"})), IsEmpty());
 }
 
+// Each peg of the cradle pops under the orb and is put straight back up, while the orb still lies on it.
+TEST_F(PegTest, AnOrbThatRevivesScoresWhenItLandsAndNotWhileItLiesThere) {
+    for (const bool popped : {false, true}) {
+        const auto left = PlacePeg("RegularPeg", "position: [-0.3, 0]");
+        const auto right = PlacePeg("RegularPeg", "position: [0.3, 0]");
+        if (popped) {
+            left->PegActivated(false);
+            right->PegActivated(false);
+            Advance(0.5f);
+        }
+        const auto orb = Place("Orb: { base: Sprout1 }")->Get<PachinkoBall>();
+        orb->Init(relics, {0, -1}, nullptr);
+        orb->SetFiring();
+        orb->Get<Body>()->SetSimulated(true);
+        int orbHits = 0;
+        orb->OnPachinkoBallPegHit.Add(&listener, [&] { ++orbHits; });
+
+        // Laid in the cradle, or dropped into it to bounce there for a while, and then left lying there.
+        for (const auto& [height, settling] : {std::pair(0.37f, 0.3f), std::pair(0.5f, 2.2f)}) {
+            orb->TeleportTo({0, height, 0});
+            activations.clear();
+            orbHits = 0;
+            Advance(settling);
+            const std::size_t landing = activations.size();
+            EXPECT_GE(landing, 2U) << popped << " from " << height;
+            // A standing peg scores a contact on its own and again for the reviver; a popped one for the reviver alone.
+            const bool isOnPoppedPegs = popped && height < 0.4f;
+            EXPECT_EQ(landing, orbHits * (isOnPoppedPegs ? 1U : 2U)) << "the orb hears each contact once, " << popped;
+            Advance(0.8f);
+            EXPECT_LT(Math::Length(orb->Get<Body>()->velocity), 0.01f) << popped << " from " << height;
+            EXPECT_EQ(activations.size(), landing) << popped << " from " << height;
+        }
+        EXPECT_FALSE(left->IsDisabled() || right->IsDisabled()) << popped;
+
+        orb->Object().Destroy();
+        left->Object().Destroy();
+        right->Object().Destroy();
+        Step();
+    }
+}
+
+TEST_F(PegTest, AnOrbThatRevivesAndBouncesOffHitsThePegAgainWhenItComesBack) {
+    PlacePeg();
+    const auto orb = Throw({-1, 0}, {10, 0}, "ResetPegOnCollision: {}");
+    for (int strike = 1; strike <= 2; ++strike) {
+        Advance(0.15f);
+        EXPECT_EQ(activations.size(), 2U * strike);
+        orb->TeleportTo({-1, 0, 0});
+        orb->Get<Body>()->velocity = {10, 0};
+    }
+}
+
 TEST_F(PegTest, CoinsArePaidOneByOneAndAllAtOnceWhenThePegGoes) {
     const auto peg = PlacePeg();
     int accepted = 0;

@@ -21,6 +21,26 @@ constexpr float LONGEST_FLIGHT_SECONDS = 90;
 constexpr float SECONDS_BETWEEN_TURNS = 1;
 /// Between unit vectors. The pointer moves in whole pixels.
 constexpr float AIM_TOLERANCE = 0.1f;
+/// An orb that lies on a disc overlaps it, and one that lies on an outline sits within the solver's skin of 0.01 about
+/// it, some 0.005 off. One that leaves an outline slowly flickers in and out of touch at the skin's edge; that is no
+/// contact that lasted.
+constexpr float OUTLINE_REACH = 0.0075f;
+
+/// The solid parts of pegs that a solid part of an orb lies on.
+std::vector<Ref<Collider>> TouchedBy(const CircleCollider& part) {
+    const Bounds bounds = part.GetBounds();
+    const float radius = bounds.Size().x / 2;
+    auto found = PhysicsWorld::Main().InCircle(bounds.Center(), radius + OUTLINE_REACH);
+    std::erase_if(found, [&](const Ref<Collider>& other) {
+        if (other->IsTrigger() || !PhysicsWorld::LayersMeet(part.Object().Layer(), other->Object().Layer()))
+            return true;
+        const auto disc = other.As<CircleCollider>();
+        if (!disc) return false;
+        const Bounds discBounds = disc->GetBounds();
+        return Math::Distance(bounds.Center(), discBounds.Center()) > radius + discBounds.Size().x / 2;
+    });
+    return found;
+}
 
 Ref<Relics::RelicManager> RelicsOfRun() { return Content::Get<Relics::RelicManager>("RelicManager"); }
 
@@ -36,16 +56,18 @@ BoardRange::BoardRange(Harness& game, std::string_view frame) : _game(game), _ha
     _frame = Instantiate(Content::GetTemplate(frame));
     _prediction = Instantiate(Content::GetTemplate("Prediction"))->Get<PredictionManager>();
 
-    Peg::OnPegActivated.Add(this, [this] { ++_shot.activations; });
+    // A range stands in for a battle, and the rules that ask whether one is on must hear that one is.
+    BattleController::BattleActive = true;
+    Peg::OnPegActivated.Add(this, [this](Peg::PegType, Ref<Peg> peg) { CountHit(peg); });
     Peg::OnPegActivated.Add(this, &BoardRange::CountEvent);
     Peg::OnPegAudioRequest.Add(this, &BoardRange::CountEvent);
     PachinkoBall::OnPachinkoBallWallBounce.Add(this, &BoardRange::CountEvent);
     PachinkoBall::OnPachinkoBallBouncerBounce.Add(this, &BoardRange::CountEvent);
     SlotTrigger::onSlotTriggerActivated.Add(this, &BoardRange::CountEvent);
-    PhysicsWorld::OnStepDue.Add(this, &BoardRange::CompareWithLine);  // after the prediction's handler, which steps
+    PhysicsWorld::OnStepDue.Add(this, &BoardRange::AfterStep);  // after the prediction's handler, which steps
 }
 
-BoardRange::~BoardRange() = default;
+BoardRange::~BoardRange() { BattleController::BattleActive = false; }
 
 void BoardRange::SetUp(const PegLayout& layout) { SetUp(layout.PegLayoutPrefab, layout.BallStartingPosition); }
 
@@ -69,6 +91,7 @@ Ref<PachinkoBall> BoardRange::Aim(Ref<SceneObject> orbTemplate, Vec2 direction) 
     _shot = {};
     _line.clear();
     _stepsFlown = 0;
+    _heldPegs.clear();
     _orb = Instantiate(orbTemplate, {.position = Vec3(_launchPoint, 0)})->Get<PachinkoBall>();
     _orb->Init(RelicsOfRun(), {0, 0}, _prediction);
     BattleController::ResolveMagnetBehavior(_orb->Object(), *RelicsOfRun());
@@ -125,7 +148,38 @@ void BoardRange::CountEvent() {
     if (_orb && _orb->IsAiming()) ++_shot.eventsWhileAiming;
 }
 
+void BoardRange::CountHit(Ref<Peg> peg) {
+    ++_shot.activations;
+    if (!_orb || !_orb->IsFiring()) return;
+    // A peg that scores twice for one contact does so within one step.
+    const auto held = _heldPegs.find(peg);
+    if (held != _heldPegs.end() && held->second < _steps) ++_shot.hitsAtRest;
+    _heldPegs[peg] = _steps;
+}
+
+void BoardRange::AfterStep() {
+    ++_steps;
+    LetGoOfLeftPegs();
+    CompareWithLine();
+}
+
 void BoardRange::CompareWithLine() {
-    if (!_orb || !_orb->IsFiring() || ++_stepsFlown >= _line.size()) return;
-    _shot.aimError = std::max(_shot.aimError, Math::Distance(_orb->Object().Position(), _line[_stepsFlown]));
+    if (!_orb || !_orb->IsFiring() || ++_stepsFlown >= _line.size() || std::isnan(_shot.aimError)) return;
+    const float error = Math::Distance(_orb->Object().Position(), _line[_stepsFlown]);
+    if (!(error <= _shot.aimError)) _shot.aimError = error;
+}
+
+void BoardRange::LetGoOfLeftPegs() {
+    if (_heldPegs.empty()) return;
+    std::set<Ref<Peg>> touched;
+    for (const auto& orb : Scenes::FindAll<PachinkoBall>()) {
+        if (!orb->IsFiring()) continue;
+        for (const auto& part : orb->Object().GetAllInChildren<CircleCollider>()) {
+            if (part->IsTrigger()) continue;
+            for (const auto& other : TouchedBy(*part)) {
+                if (const auto peg = other->GetInParents<Peg>()) touched.insert(peg);
+            }
+        }
+    }
+    std::erase_if(_heldPegs, [&](const auto& held) { return !touched.contains(held.first); });
 }

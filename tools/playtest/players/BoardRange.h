@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "playtest/players/Hands.h"
@@ -19,8 +20,11 @@ public:
         bool lost = false;
         bool stuck = false;
         int activations = 0;
+        /// Activations of a peg that an orb has not left since the peg's last one, in an earlier step: hits that no
+        /// new contact made.
+        int hitsAtRest = 0;
         float seconds = 0;
-        /// How far the orb strayed from the aim line, for as far as the line went.
+        /// How far the orb strayed from the aim line, for as far as the line went; not a number once a place was not.
         float aimError = 0;
         /// Peg, wall and slot events raised before the orb was fired. There should be none.
         int eventsWhileAiming = 0;
@@ -51,7 +55,11 @@ public:
 
 private:
     void CountEvent();
+    void CountHit(Ref<Peg> peg);
+    void AfterStep();
     void CompareWithLine();
+    /// Lets go of the pegs that no orb in flight touches any more.
+    void LetGoOfLeftPegs();
 
     Harness& _game;
     Hands _hands;
@@ -65,4 +73,7 @@ private:
     Shot _shot;
     std::vector<Vec2> _line;
     std::size_t _stepsFlown = 0;
+    int _steps = 0;
+    /// The pegs that an orb has touched ever since it hit them, with the step of the last hit.
+    std::map<Ref<Peg>, int> _heldPegs;
 };

@@ -45,23 +45,40 @@ Vec2 ChooseDirection(Generator& chance) {
     return Math::Heading(chance.Value() < UPWARD_SHARE ? chance.Range(0.0f, 180.0f) : chance.Range(180.0f, 360.0f));
 }
 
+/// On a board whose pegs move, the aim line is a picture of the board as it stands, and the flight is not held to it.
 void Count(Tally& tally, const BoardRange::Shot& shot, bool boardIsStill) {
     tally.sums["shots"] += 1;
     tally.sums["lost"] += shot.lost;
     tally.sums["stuck"] += shot.stuck;
     tally.sums["activations"] += shot.activations;
+    tally.NotePeak("activations", shot.activations);
+    tally.sums["hitsAtRest"] += shot.hitsAtRest;
     tally.sums["seconds"] += shot.seconds;
     tally.NotePeak("seconds", shot.seconds);
     tally.sums["eventsWhileAiming"] += shot.eventsWhileAiming;
-    if (boardIsStill) tally.NotePeak("aimError", shot.aimError);
+    if (!boardIsStill) return;
+    tally.sums["measuredShots"] += 1;
+    // An error that is not a number is no figure, but the orb has left its line all the same.
+    if (std::isnan(shot.aimError)) {
+        tally.sums["strays"] += 1;
+    } else {
+        tally.sums["strays"] += shot.aimError > MOST_AIM_ERROR;
+        tally.NotePeak("aimError", shot.aimError);
+    }
 }
 
 void Judge(Tally& tally) {
     if (tally.Sum("lost") > 0) tally.problems.emplace_back("an orb left the board");
     if (tally.Sum("stuck") >= tally.Sum("shots") * MOST_STUCK_SHARE)
         tally.problems.emplace_back("too many orbs got stuck");
-    if (tally.Peak("aimError") > MOST_AIM_ERROR) tally.problems.emplace_back("an orb strayed from its aim line");
+    if (tally.Sum("strays") > 0) tally.problems.emplace_back("an orb strayed from its aim line");
+    if (tally.Sum("hitsAtRest") > 0) tally.problems.emplace_back("an orb scored on a peg that it had not left");
     if (tally.Sum("eventsWhileAiming") > 0) tally.problems.emplace_back("aiming raised real events");
+}
+
+std::string AimFigure(const Tally& tally) {
+    if (tally.Sum("measuredShots") == 0) return "aim not measured";
+    return fmt::format("aim off by {:.3g} in {} shots", tally.Peak("aimError"), tally.Sum("measuredShots"));
 }
 
 Tally ShootAtBoard(const std::string& name, const std::string& orb, int shots, int seed) {
@@ -85,9 +102,9 @@ Tally ShootAtBoard(const std::string& name, const std::string& orb, int shots, i
     Judge(tally);
     tally.NoteErrors(game);
     tally.summary =
-        fmt::format("{}{}: {} pegs, {:.1f} hits and {:.1f} s a shot, {} stuck, aim off by {:.3g}", name,
+        fmt::format("{}{}: {} pegs, {:.1f} hits and {:.1f} s a shot, {} stuck, {}", name,
                     orb == PLAIN_ORB ? "" : " with " + orb, tally.Peak("pegs"), tally.Sum("activations") / shots,
-                    tally.Sum("seconds") / shots, tally.Sum("stuck"), tally.Peak("aimError"));
+                    tally.Sum("seconds") / shots, tally.Sum("stuck"), AimFigure(tally));
     return tally;
 }
 
@@ -107,8 +124,11 @@ Report ShootAtBoards(const Arguments& arguments) {
     const auto boards = static_cast<int>(names.size());
     report.Add("boards", std::min(count, boards));
     report.Add("orbs", (std::min(count, pairs) + boards - 1) / boards);
-    for (const char* key : {"shots", "lost", "stuck", "eventsWhileAiming", "errors"}) report.Add(key, total.Sum(key));
-    report.Add("worstAimError", total.Peak("aimError")).Add("longestFlightSeconds", total.Peak("seconds"));
+    for (const char* key : {"shots", "lost", "stuck", "hitsAtRest", "eventsWhileAiming", "errors", "measuredShots"})
+        report.Add(key, total.Sum(key));
+    // Nothing was measured on boards whose pegs all move, and no figure stands for that.
+    if (total.Sum("measuredShots") > 0) report.Add("worstAimError", total.Peak("aimError"));
+    report.Add("mostHitsInAShot", total.Peak("activations")).Add("longestFlightSeconds", total.Peak("seconds"));
     report.failed = !total.problems.empty();
     return report;
 }
