@@ -1007,6 +1007,24 @@ TEST_F(SavingTest, AJointSaveFinishedAtLaunchLeavesTheRunFileToItsOwnSaves) {
     EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
 }
 
+TEST_F(SavingTest, AProfileRefusedAtLaunchIsNeitherCopiedNorWrittenOverForARecordTheRunCarries) {
+    PlayALittle();
+    SaveRun();
+    // The run file carries a profile record that cannot be restored, as the part of a joint save that it holds.
+    DataSerializer::GetData(RUN)[std::string("Profile/") + Saving::PersistentPlayerData::SAVE_KEY] =
+        std::make_shared<Saving::PersistentSaveData>();
+    SaveManager::SaveRun();
+    const SavedFiles saved = SavedFiles::Read();
+
+    QuitAndLaunch(FailOnce(Files::Operation::READ, ProfileFile(), std::errc::io_error));
+    SaveManager::Instance();
+    Profile();  // which finds the record unusable, and would copy the profile aside before starting it afresh
+    EXPECT_EQ(DataSerializer::File(BASE).GetState(), StoredFile::State::REFUSED);
+    EXPECT_EQ(Files::ReadAllBytes(ProfileFile()), saved.profile);
+    EXPECT_THAT(Backups(), testing::IsEmpty());
+    ClearLog();
+}
+
 TEST_F(SavingTest, EachFileLeftInPlaceIsToldByItsOwnNotice) {
     Overwrite(RunFile(), {1, 2, 3});
     Overwrite(ProfileFile(), {4, 5, 6});
