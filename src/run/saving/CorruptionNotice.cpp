@@ -114,10 +114,13 @@ std::vector<Notice> Untold() {
         }
     }
     // A joint save that fails is told whatever was told before it; one that a profile left for the next launch held
-    // back is told as that, by the profile's own notice when the panel has it.
+    // back is told as that, by the profile's own notice when the panel has it, and one in no folder as what nothing
+    // this launch can save.
     if (DataSerializer::HasUntoldJointSaveFailure()) {
         const StoredFile& profile = DataSerializer::File(DataSerializer::SaveType::BASE);
-        if (!profile.IsLeftForNextLaunch()) {
+        if (HasNoFolder(profile)) {
+            hasNoFolder = true;
+        } else if (!profile.IsLeftForNextLaunch()) {
             hasFailedWrite = true;
         } else if (!(profile.IsStateUntold() && SaveTermOf(profile)) && !IsRunLeftToLaterVersion()) {
             add(NoticeOf("Menu/save_profile_held_back", profile));
