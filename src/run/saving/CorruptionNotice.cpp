@@ -122,8 +122,14 @@ std::vector<Notice> Untold() {
             hasNoFolder = true;
         } else if (!profile.IsLeftForNextLaunch()) {
             hasFailedWrite = true;
-        } else if (!(profile.IsStateUntold() && SaveTermOf(profile)) && !IsRunLeftToLaterVersion()) {
-            add(NoticeOf("Menu/save_profile_held_back", profile));
+        } else if (!IsRunLeftToLaterVersion()) {
+            if (!(profile.IsStateUntold() && SaveTermOf(profile))) {
+                add(NoticeOf("Menu/save_profile_held_back", profile));
+            }
+            // The run file waits for the save of both, so no journey is saved either, which the profile's words do not
+            // say.
+            const StoredFile& run = DataSerializer::File(DataSerializer::SaveType::RUN);
+            if (run.CarriesJointSave()) add(NoticeOf("Menu/save_journey_held_back", run));
         }
     }
     const StoredFile* settings = Preferences::File();
