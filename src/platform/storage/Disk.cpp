@@ -19,7 +19,7 @@ constexpr mode_t FOLDER_MODE = 0700;
 Files::Fault& fault = ClassWide<Files::Fault>();
 
 /// The failures that the layer gives of its own, beside the system's.
-enum class Trouble { NO_FOLDER = 1, SHORT_READ, FOLDER_IN_USE };
+enum class Trouble { NO_FOLDER = 1, SHORT_READ, FOLDER_IN_USE, FOLDER_NOT_READ };
 
 class TroubleCategory : public std::error_category {
 public:
@@ -32,6 +32,9 @@ public:
             case Trouble::FOLDER_IN_USE:
                 return "the folder of the saves was moved or removed while the game played, and another launch of the "
                        "game now plays with the saves in the one made in its place";
+            case Trouble::FOLDER_NOT_READ:
+                return "the folder of the saves was moved or removed while the game played, and the one now in its "
+                       "place holds files that this launch did not read";
         }
         return "unknown";
     }
@@ -219,6 +222,8 @@ std::error_code MakeFolder(const Files::Path& path) {
 }  // namespace Disk
 
 std::error_code Disk::FolderInUse() { return MakeError(Trouble::FOLDER_IN_USE); }
+
+std::error_code Disk::FolderNotRead() { return MakeError(Trouble::FOLDER_NOT_READ); }
 
 std::error_code Files::ShortRead() { return Disk::MakeError(Disk::Trouble::SHORT_READ); }
 

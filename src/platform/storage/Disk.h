@@ -57,5 +57,8 @@ std::error_code MakeFolder(const Files::Path& path);
 /// What a write fails with when the data folder was moved or removed while the game played, and another launch has
 /// taken the one made in its place.
 std::error_code FolderInUse();
+/// What a write fails with when the folder was moved or removed while the game played, and the one made in its place
+/// holds files that this launch never read, which it must not write over.
+std::error_code FolderNotRead();
 
 }  // namespace Disk

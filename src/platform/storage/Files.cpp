@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -143,10 +144,25 @@ std::error_code OpenFolder(const Path& folder, Disk::HeldFolder& opened) {
     return failure;
 }
 
-/// Locks the folder just opened, and holds it from then on, in place of any that had its name before. Gives what
-/// failed, or nothing.
-std::error_code Hold(const Disk::HeldFolder& opened) {
-    if (const std::error_code failure = Disk::Lock(opened.descriptor, opened.path)) {
+/// Whether the folder holds anything but what writes cut short left: saves that this launch did not read. Where the
+/// system will not say, gives why.
+std::error_code HoldsFiles(const Path& folder, bool& holds) {
+    std::error_code failure;
+    holds = false;
+    for (auto entry = std::filesystem::directory_iterator(folder, failure);
+         !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
+        if (!entry->path().filename().string().ends_with(TEMPORARY_MARK)) holds = true;
+    }
+    return failure;
+}
+
+/// Locks the folder just opened, and holds it from then on, in place of any that had its name before. `mayBeTaken`, if
+/// any, is asked once the lock is taken, and the folder is let go again when it gives a failure. Gives what failed, or
+/// nothing.
+std::error_code Hold(const Disk::HeldFolder& opened, const std::function<std::error_code()>& mayBeTaken = {}) {
+    std::error_code failure = Disk::Lock(opened.descriptor, opened.path);
+    if (!failure && mayBeTaken) failure = mayBeTaken();
+    if (failure) {
         close(opened.descriptor);
         return failure;
     }
@@ -169,8 +185,9 @@ std::string InUse(const Path& folder) {
 
 /// Sees that a write into a folder that this launch holds goes into the folder at its name, held still. The saves go
 /// by name, the lock by the folder itself: when the folder was moved away or removed while the game played, the one
-/// now at its name, made if need be, is taken in its place, and while another launch holds that one, nothing is
-/// written. Where the system will not say what the name leads to, nothing is written either.
+/// now at its name, made if need be, is taken in its place, and while another launch holds that one, or it holds files
+/// that this launch never read (another launch's saves, or a copy the player put there), nothing is written. Where the
+/// system will not say what the name leads to, nothing is written either.
 std::error_code FollowFolder(const Path& folder) {
     auto& held = Disk::HeldFolders();
     const auto mine = std::ranges::find(held, folder, &Disk::HeldFolder::path);
@@ -181,7 +198,12 @@ std::error_code FollowFolder(const Path& folder) {
     if (!looking && status.st_dev == mine->device && status.st_ino == mine->node) return {};
     Disk::HeldFolder opened;
     if (const std::error_code failure = OpenFolder(folder, opened)) return failure;
-    if (const std::error_code failure = Hold(opened)) {
+    const auto isEmpty = [&]() -> std::error_code {
+        bool holds = false;
+        const std::error_code failure = HoldsFiles(folder, holds);
+        return failure ? failure : holds ? Disk::FolderNotRead() : std::error_code{};
+    };
+    if (const std::error_code failure = Hold(opened, isEmpty)) {
         return failure == std::errc::operation_would_block ? Disk::FolderInUse() : failure;
     }
     Log::Warning("{} was moved or removed while the game played: the saves go on in the folder now at its name",

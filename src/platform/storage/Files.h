@@ -66,7 +66,8 @@ Path UnusedPath(const Path& wanted);
 /// Keeps every other launch of the game out of a folder for as long as it lives, however the process ends, so that no
 /// two launches write the same saves. It makes the folder when it is missing. What is read and written in the folder
 /// goes into the folder held, never by its name: should the folder be moved away or removed while the game plays, the
-/// next write takes the one at its name, made if need be, or fails while another launch holds that one.
+/// next write takes the one at its name, made if need be, or fails while another launch holds that one or it holds
+/// files that this launch never read.
 class FolderLock {
 public:
     /// Throws `FolderInUseError` while another launch holds the folder. A folder that cannot be made or locked for any

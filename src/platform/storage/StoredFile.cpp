@@ -94,8 +94,8 @@ void StoredFile::LeaveInPlace(Fault fault, Keeping pending) {
 }
 
 void StoredFile::Keep(Keeping how, Fault fault) {
-    // What this launch leaves to the next one stays as it is, however the game asks.
-    if (_state == State::LEFT_IN_PLACE && _pending == Keeping::NEVER) return CheckInvariants();
+    // What this launch leaves to the next one, refused or left in place for it, stays as it is, however the game asks.
+    if (IsLeftForNextLaunch()) return CheckInvariants();
     if (!TryToKeep(how)) {
         // A file that could not be moved is moved before anything writes over it; one whose copy could not be made
         // waits for the next launch, which reads it afresh. A copy of what it held before is no copy of it.

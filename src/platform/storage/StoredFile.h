@@ -53,7 +53,8 @@ public:
     /// and damaged files give false; a damaged one is set aside.
     bool Read(const Use& use);
 
-    /// Moves the file out of the way, to its name with "_bak" and the time.
+    /// Moves the file out of the way, to its name with "_bak" and the time. A file left for the next launch
+    /// (`IsLeftForNextLaunch`) stays as it is, as it does for `CopyAside`.
     void SetAside(Fault fault);
     /// Copies the bytes as they were read beside the file, to its name with ".bak" and the date; the game then writes
     /// over the file itself. While no copy can be made, nothing writes over it until the next launch.

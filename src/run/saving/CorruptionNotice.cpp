@@ -114,13 +114,22 @@ std::vector<Notice> Untold() {
         }
     }
     // A joint save that fails is told whatever was told before it; one that a profile left for the next launch held
-    // back is told as that, by the profile's own notice when the panel has it.
+    // back is told as that, by the profile's own notice when the panel has it, and one in no folder as what nothing
+    // this launch can save.
     if (DataSerializer::HasUntoldJointSaveFailure()) {
         const StoredFile& profile = DataSerializer::File(DataSerializer::SaveType::BASE);
-        if (!profile.IsLeftForNextLaunch()) {
+        if (HasNoFolder(profile)) {
+            hasNoFolder = true;
+        } else if (!profile.IsLeftForNextLaunch()) {
             hasFailedWrite = true;
-        } else if (!(profile.IsStateUntold() && SaveTermOf(profile)) && !IsRunLeftToLaterVersion()) {
-            add(NoticeOf("Menu/save_profile_held_back", profile));
+        } else if (!IsRunLeftToLaterVersion()) {
+            if (!(profile.IsStateUntold() && SaveTermOf(profile))) {
+                add(NoticeOf("Menu/save_profile_held_back", profile));
+            }
+            // The run file waits for the save of both, so no journey is saved either, which the profile's words do not
+            // say.
+            const StoredFile& run = DataSerializer::File(DataSerializer::SaveType::RUN);
+            if (run.CarriesJointSave()) add(NoticeOf("Menu/save_journey_held_back", run));
         }
     }
     const StoredFile* settings = Preferences::File();

@@ -169,4 +169,31 @@ TEST(ApplicationWithoutAHomeTest, ThePlayerIsToldThatNothingCanBeSavedThisLaunch
     EXPECT_THAT(warnings, testing::Each(testing::Not(HasSubstr("try again"))));
 }
 
+// A won run's end, which saves both files as one, is told as the rest: nothing can be saved this launch.
+TEST(ApplicationWithoutAHomeTest, AWonRunsSaveIsToldAsNothingThatCanBeSavedThisLaunch) {
+    const WithoutAccount user;
+    if (!user) GTEST_SKIP() << "a user with no account needs the superuser";
+    const Setting home("HOME", nullptr);
+    const Setting dataHome("XDG_DATA_HOME", nullptr);
+    std::vector<std::string> warnings;
+    {
+        const Application application(Harness::Headless());
+        ToolBox::Serialization::DataSerializer::Setup();
+        SaveManager::Instance();
+        ToolBox::Serialization::DataSerializer::MarkTold();  // as the menu's panel tells it
+        Log::SetSink([&](Log::Level level, std::string_view text) {
+            if (level == Log::Level::WARNING) warnings.emplace_back(text);
+        });
+        {
+            const ToolBox::Serialization::DataSerializer::JointSave asOne;  // as a won run ends
+            SaveManager::SaveRun();
+            SaveManager::SaveBase();
+        }
+        Saving::ShowSaveNotices(nullptr);
+    }
+    Log::SetSink({});
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("There is no panel to say so: You have no home folder")));
+    EXPECT_THAT(warnings, testing::Each(testing::Not(HasSubstr("try again"))));
+}
+
 }  // namespace

@@ -492,6 +492,36 @@ TEST_F(StorageTest, AFolderMovedAwayWhileALaunchPlaysIsTakenAgainAtItsNameBefore
     EXPECT_TRUE(isKeptOut());
 }
 
+TEST_F(StorageTest, TheFolderMadeAgainAtTheNameIsNotTakenWhileItHoldsSavesTheLaunchNeverRead) {
+    const Files::Path folder = DataFolder() / "shared";
+    const Files::Path away = DataFolder() / "away";
+    struct Case {
+        const char* name;
+        std::function<void()> fill;
+    };
+    const Case cases[] = {{"by a second launch that has ended",
+                           [&] {
+                               HoldingApart second(folder);  // which plays, saves and ends
+                               EXPECT_EQ(second.Save(7), "");
+                           }},
+                          {"by the player, from a copy", [&] { Files::WriteAllBytes(folder / "save", Bytes{7}); }}};
+    for (const Case& made : cases) {
+        SCOPED_TRACE(made.name);
+        {
+            HoldingApart first(folder);
+            EXPECT_EQ(first.Save(1), "");
+            fs::rename(folder, away);
+            fs::create_directory(folder);
+            made.fill();
+            EXPECT_THAT(first.Save(3), HasSubstr("holds files that this launch did not read"));
+            EXPECT_EQ(SavedIn(folder), Bytes{7}) << "the first launch wrote over saves that it never read";
+            EXPECT_EQ(SavedIn(away), Bytes{1});
+        }
+        fs::remove_all(folder);
+        fs::remove_all(away);
+    }
+}
+
 TEST_F(StorageTest, ASaveGoesIntoTheFolderItsLaunchHoldsThoughTheFolderIsMovedAsItIsWritten) {
     const Files::Path folder = DataFolder() / "shared";
     const Files::Path away = DataFolder() / "away";

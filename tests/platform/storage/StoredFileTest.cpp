@@ -128,4 +128,30 @@ TEST_F(StoredFileTest, AFileLeftForTheNextLaunchIsKeptAsideByNothing) {
     }
 }
 
+TEST_F(StoredFileTest, AFileRefusedAtLaunchIsKeptAsideByNothing) {
+    const Files::Path path = DataFolder() / "Save_0.data";
+    const std::pair<const char*, void (StoredFile::*)(StoredFile::Fault)> keepings[] = {
+        {"moved", &StoredFile::SetAside}, {"copied", &StoredFile::CopyAside}};
+    for (const auto& [what, keep] : keepings) {
+        SCOPED_TRACE(what);
+        Files::WriteAllBytes(path, GOOD);
+        StoredFile file(path);
+        Files::SetFault([&](Files::Operation operation, const Files::Path& about) {
+            const bool isRead = operation == Files::Operation::READ && about == path;
+            return isRead ? std::make_error_code(std::errc::io_error) : std::error_code{};
+        });
+        EXPECT_FALSE(file.Read(UseGood));
+        Files::SetFault({});
+        ASSERT_EQ(file.GetState(), State::REFUSED);
+        (file.*keep)(StoredFile::Fault::UNUSABLE);  // as for records that came from elsewhere and cannot be used
+        EXPECT_EQ(file.GetState(), State::REFUSED);
+        EXPECT_TRUE(file.Aside().empty());
+        EXPECT_FALSE(file.MayBeWritten());
+        EXPECT_THROW(file.Write(BAD), FileError);
+        EXPECT_EQ(Files::ReadAllBytes(path), GOOD);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 1);
+        ClearLog();
+    }
+}
+
 }  // namespace

@@ -676,6 +676,31 @@ TEST_F(SavingTest, AJointSaveWritesNeitherFileWhileOneLiesUnread) {
     EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), -1);
 }
 
+TEST_F(SavingTest, AJourneyThatCannotBeSavedBesideAProfileLeftUnreadIsToldSo) {
+    PlayALittle();
+    SaveRun();
+    const SavedFiles saved = SavedFiles::Read();
+    QuitAndLaunch(FailOnce(Files::Operation::READ, ProfileFile(), std::errc::io_error));
+    SaveManager::Instance();
+    RestoreRun();
+    Profile();
+    TakeUntoldWriteFailure();  // as the menu's panel tells the profile
+    {
+        const DataSerializer::JointSave asOne;  // as a won run ends
+        SaveManager::Instance()->DeleteRunData();
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+    }
+    DataSerializer::MarkTold();  // as the end of the run tells it
+    PlayALittle();               // a new journey, whose saves wait for the win's
+    SaveRun();
+    TakeLogged("Could not save the game");
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged(SaveNotices::Of("Menu/save_journey_held_back", "Menu/saved_run", {}, RunFile().string())), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
+    EXPECT_EQ(SavedFiles::Read(), saved);
+}
+
 TEST_F(SavingTest, ASaveMakesItsTemporaryFileAfresh) {
     const fs::path profileFile = DataSerializer::GetFilePath(0, BASE);
     const fs::path temporary = profileFile.string() + ".tmp";
@@ -1005,6 +1030,24 @@ TEST_F(SavingTest, AJointSaveFinishedAtLaunchLeavesTheRunFileToItsOwnSaves) {
     HealthRecord(3, 30).Save();  // a change to the run, in memory alone
     SaveManager::SaveBase();
     EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
+}
+
+TEST_F(SavingTest, AProfileRefusedAtLaunchIsNeitherCopiedNorWrittenOverForARecordTheRunCarries) {
+    PlayALittle();
+    SaveRun();
+    // The run file carries a profile record that cannot be restored, as the part of a joint save that it holds.
+    DataSerializer::GetData(RUN)[std::string("Profile/") + Saving::PersistentPlayerData::SAVE_KEY] =
+        std::make_shared<Saving::PersistentSaveData>();
+    SaveManager::SaveRun();
+    const SavedFiles saved = SavedFiles::Read();
+
+    QuitAndLaunch(FailOnce(Files::Operation::READ, ProfileFile(), std::errc::io_error));
+    SaveManager::Instance();
+    Profile();  // which finds the record unusable, and would copy the profile aside before starting it afresh
+    EXPECT_EQ(DataSerializer::File(BASE).GetState(), StoredFile::State::REFUSED);
+    EXPECT_EQ(Files::ReadAllBytes(ProfileFile()), saved.profile);
+    EXPECT_THAT(Backups(), testing::IsEmpty());
+    ClearLog();
 }
 
 TEST_F(SavingTest, EachFileLeftInPlaceIsToldByItsOwnNotice) {
