@@ -21,6 +21,8 @@ namespace {
 constexpr int MOST_COINS = 9;
 constexpr int BULWARK_FOR_A_NEW_SHIELD = 5;
 constexpr float DESTROYED_COINS_FADE_TIME = 0.65f;
+/// The solver holds what lies on a shape within this much of it.
+constexpr float CONTACT_SKIN = 0.01f;
 
 }  // namespace
 
@@ -74,31 +76,35 @@ void Peg::KeepContactWith(Ref<PachinkoBall> orb) {
         kept = _keptContacts.insert(kept, {.orb = orb});
     } else {
         Stop(kept->lapse);
-        kept->isTakenUp = false;
     }
     kept->lapse = Run(LetKeptContactLapse(orb));
 }
 
-bool Peg::KeepsContactWith(const PachinkoBall& orb) {
-    const auto kept =
-        std::ranges::find(_keptContacts, &orb, [](const KeptContact& contact) { return contact.orb.Get(); });
-    if (kept == _keptContacts.end()) return false;
-    kept->isTakenUp = true;
-    return true;
+bool Peg::KeepsContactWith(const PachinkoBall& orb) const {
+    return std::ranges::any_of(_keptContacts, [&](const KeptContact& kept) { return kept.orb.Get() == &orb; });
 }
 
-void Peg::NoteContactEnded(const Collision& collision) {
-    // The ending of the touch that popping the peg broke off comes later in the same step, before the touch that
-    // goes on with it has begun.
-    const auto orb = collision.other.GetInParents<PachinkoBall>();
-    std::erase_if(_keptContacts, [&](const KeptContact& kept) { return kept.isTakenUp && kept.orb == orb; });
+bool Peg::IsTouchedBy(const PachinkoBall& orb) const {
+    for (const auto& part : orb.Object().GetAllInChildren<CircleCollider>()) {
+        if (part->IsTrigger() || !part->IsActiveAndEnabled()) continue;
+        const Bounds bounds = part->GetBounds();
+        for (const auto& other : PhysicsWorld::Main().InCircle(bounds.Center(), bounds.Size().x / 2 + CONTACT_SKIN)) {
+            if (!other->IsTrigger() && PhysicsWorld::LayersMeet(part->Object().Layer(), other->Object().Layer()) &&
+                other->GetInParents<Peg>().Get() == this)
+                return true;
+        }
+    }
+    return false;
 }
 
-// The orb lies on the peg in the step after the one that brought the peg back, or it has left.
+// The contact lasts while the orb lies on the peg, whatever touches the physics ends and begins meanwhile: a peg that
+// moves is moved before the physics looks for touches, and may stand clear of the orb at that moment, though the orb
+// lay on it before and lies on it again once it has moved in its turn.
 Routine Peg::LetKeptContactLapse(Ref<PachinkoBall> orb) {
-    co_await NextPhysicsStep();
-    co_await NextPhysicsStep();
-    std::erase_if(_keptContacts, [&](const KeptContact& kept) { return !kept.isTakenUp && kept.orb == orb; });
+    do {
+        co_await NextPhysicsStep();
+    } while (orb && IsTouchedBy(*orb));
+    std::erase_if(_keptContacts, [&](const KeptContact& kept) { return kept.orb == orb; });
 }
 
 bool Peg::IsRealOrb(Ref<PachinkoBall> orb) { return orb && !orb->IsDummy; }

@@ -92,13 +92,11 @@ public:
     /// Takes the peg off the board for good.
     void DestroyPeg();
     /// For an orb that has just put the peg back up while it touches it. The physics takes the peg that came back for
-    /// a new one, and begins a new touch with the orb in the next step; that touch is the old contact going on, and the
-    /// orb hits the peg again only through a touch that begins after it has ended.
+    /// a new one, and begins a new touch with the orb; that touch is the old contact going on, and the orb hits the peg
+    /// again only through a touch that begins after it has left the peg.
     void KeepContactWith(Ref<PachinkoBall> orb);
     /// True when a touch with the orb that begins now goes on with a contact that the peg kept, and so is no hit.
-    bool KeepsContactWith(const PachinkoBall& orb);
-    /// Ends a kept contact that the physics has taken up.
-    void NoteContactEnded(const Collision& collision);
+    bool KeepsContactWith(const PachinkoBall& orb) const;
     /// Turns the peg into a bomb in the next frame, when the contact is over.
     void StartDelayedBombConversion();
 
@@ -162,7 +160,6 @@ protected:
     void OnCreated() override;
     int ContactRank() const override { return ContactOrder::PEG; }
     void OnCollisionBegan(const Collision& collision) override;
-    void OnCollisionEnded(const Collision& collision) override { NoteContactEnded(collision); }
 
     virtual void HidePeg() { ResetShieldOverlay(); }
     /// The object that carries the buff text and the overlays.
@@ -195,13 +192,13 @@ private:
     /// A contact with an orb that outlived the peg's coming back up.
     struct KeptContact {
         Ref<PachinkoBall> orb;
-        /// The physics has begun the touch that goes on with it.
-        bool isTakenUp = false;
         Ref<RunningRoutine> lapse;
     };
 
     Routine WaitAndConvertToBomb();
     Routine LetKeptContactLapse(Ref<PachinkoBall> orb);
+    /// The orb's solid parts lie on one of the peg's, or within the solver's skin of it.
+    bool IsTouchedBy(const PachinkoBall& orb) const;
     void InitPegText();
     void InitShieldPrefab();
 

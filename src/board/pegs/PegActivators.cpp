@@ -13,10 +13,8 @@ void PegColliderActivator::OnCollisionBegan(const Collision& collision) {
     if (!orb || !peg->KeepsContactWith(*orb)) peg->DoPegCollision(orb, Peg::CollisionType::COLLIDER);
 }
 
-void PegColliderActivator::OnCollisionEnded(const Collision& collision) {
-    const auto peg = GetInParents<Peg>();
-    peg->NoteContactEnded(collision);
-    if (const auto longPeg = peg.As<LongPeg>()) longPeg->EndPierce();
+void PegColliderActivator::OnCollisionEnded(const Collision&) {
+    if (const auto longPeg = GetInParents<Peg>().As<LongPeg>()) longPeg->EndPierce();
 }
 
 void PopPegOnTrigger::OnTriggerEntered(Collider& other) {

@@ -156,6 +156,35 @@ TEST_F(PegTest, AnOrbThatRevivesScoresWhenItLandsAndNotWhileItLiesThere) {
     }
 }
 
+// A moving peg is moved before the physics looks for touches, and may stand clear of the orb then, though the orb has
+// lain on it before the move and lies on it again after its own.
+TEST_F(PegTest, AnOrbThatRevivesScoresOnceOnPegsThatMoveWhileItLiesOnThem) {
+    // Sinking in each step by more than the solver lets an orb sink into a peg, so that the touch breaks, and by less.
+    for (const char* speed : {"0.1", "0.06"}) {
+        const auto cradle = Place(fmt::format(
+            R"(Cradle: {{ components: {{ PegMoveAndReturn: {{ targetOffsetB: [0, -4], moveToBSpeed: {} }} }},
+                          children: {{ Left: {{ base: RegularPeg, position: [-0.3, 0] }},
+                                       Right: {{ base: RegularPeg, position: [0.3, 0] }} }} }})",
+            speed));
+        const auto orb = Place("Orb: { base: Sprout1 }")->Get<PachinkoBall>();
+        orb->Init(relics, {0, -1}, nullptr);
+        orb->SetFiring();
+        orb->Get<Body>()->SetSimulated(true);
+        orb->TeleportTo({0, 0.37f, 0});
+        Advance(0.3f);
+        const std::size_t landing = activations.size();
+        EXPECT_GE(landing, 2U) << speed;
+
+        Advance(2);
+        EXPECT_EQ(activations.size(), landing) << speed;
+        EXPECT_LT(Math::Distance(orb->Object().Position(), cradle->Position()), 0.5f) << "it rode along";
+
+        orb->Object().Destroy();
+        cradle->Destroy();
+        Step();
+    }
+}
+
 TEST_F(PegTest, AnOrbThatRevivesAndBouncesOffHitsThePegAgainWhenItComesBack) {
     PlacePeg();
     const auto orb = Throw({-1, 0}, {10, 0}, "ResetPegOnCollision: {}");
