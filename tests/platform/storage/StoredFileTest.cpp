@@ -1,5 +1,7 @@
 #include "platform/storage/StoredFile.h"
 
+#include <functional>
+
 #include "support/GameTest.h"
 
 namespace {
@@ -109,48 +111,46 @@ TEST_F(StoredFileTest, AWriteLeavesTheRecordSayingWhatTheFileIs) {
 
 TEST_F(StoredFileTest, AFileLeftForTheNextLaunchIsKeptAsideByNothing) {
     const Files::Path path = DataFolder() / "Save_0.data";
+    // The ways a launch leaves a file to the next one: refused as it was read, or left beside a later version's
+    // unfinished save.
+    const std::pair<const char*, std::function<void(StoredFile&)>> leavings[] = {
+        {"refused",
+         [&](StoredFile& file) {
+             Files::SetFault([&](Files::Operation operation, const Files::Path& about) {
+                 const bool isRead = operation == Files::Operation::READ && about == path;
+                 return isRead ? std::make_error_code(std::errc::io_error) : std::error_code{};
+             });
+             EXPECT_FALSE(file.Read(UseGood));
+             Files::SetFault({});
+             ASSERT_EQ(file.GetState(), State::REFUSED);
+         }},
+        {"left in place",
+         [](StoredFile& file) {
+             ASSERT_TRUE(file.Read(UseGood));
+             file.LeaveInPlace(StoredFile::Fault::LATER_VERSION);
+             ASSERT_EQ(file.GetState(), State::LEFT_IN_PLACE);
+         }},
+    };
     const std::pair<const char*, void (StoredFile::*)(StoredFile::Fault)> keepings[] = {
         {"moved", &StoredFile::SetAside}, {"copied", &StoredFile::CopyAside}};
-    for (const auto& [what, keep] : keepings) {
-        SCOPED_TRACE(what);
-        Files::WriteAllBytes(path, GOOD);
-        StoredFile file(path);
-        ASSERT_TRUE(file.Read(UseGood));
-        file.LeaveInPlace(StoredFile::Fault::LATER_VERSION);  // as beside a later version's unfinished save
-        (file.*keep)(StoredFile::Fault::UNUSABLE);
-        EXPECT_EQ(file.GetState(), State::LEFT_IN_PLACE);
-        EXPECT_EQ(file.GetFault(), StoredFile::Fault::LATER_VERSION);
-        EXPECT_TRUE(file.Aside().empty());
-        EXPECT_FALSE(file.MayBeWritten());
-        EXPECT_THROW(file.Write(BAD), FileError);
-        EXPECT_EQ(Files::ReadAllBytes(path), GOOD);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 1);
-    }
-}
-
-TEST_F(StoredFileTest, AFileRefusedAtLaunchIsKeptAsideByNothing) {
-    const Files::Path path = DataFolder() / "Save_0.data";
-    const std::pair<const char*, void (StoredFile::*)(StoredFile::Fault)> keepings[] = {
-        {"moved", &StoredFile::SetAside}, {"copied", &StoredFile::CopyAside}};
-    for (const auto& [what, keep] : keepings) {
-        SCOPED_TRACE(what);
-        Files::WriteAllBytes(path, GOOD);
-        StoredFile file(path);
-        Files::SetFault([&](Files::Operation operation, const Files::Path& about) {
-            const bool isRead = operation == Files::Operation::READ && about == path;
-            return isRead ? std::make_error_code(std::errc::io_error) : std::error_code{};
-        });
-        EXPECT_FALSE(file.Read(UseGood));
-        Files::SetFault({});
-        ASSERT_EQ(file.GetState(), State::REFUSED);
-        (file.*keep)(StoredFile::Fault::UNUSABLE);  // as for records that came from elsewhere and cannot be used
-        EXPECT_EQ(file.GetState(), State::REFUSED);
-        EXPECT_TRUE(file.Aside().empty());
-        EXPECT_FALSE(file.MayBeWritten());
-        EXPECT_THROW(file.Write(BAD), FileError);
-        EXPECT_EQ(Files::ReadAllBytes(path), GOOD);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 1);
-        ClearLog();
+    for (const auto& [how, leave] : leavings) {
+        for (const auto& [what, keep] : keepings) {
+            SCOPED_TRACE(std::string(how) + ", then " + what);
+            Files::WriteAllBytes(path, GOOD);
+            StoredFile file(path);
+            leave(file);
+            const State left = file.GetState();
+            const StoredFile::Fault fault = file.GetFault();
+            (file.*keep)(StoredFile::Fault::UNUSABLE);  // as for records found elsewhere that cannot be used
+            EXPECT_EQ(file.GetState(), left);
+            EXPECT_EQ(file.GetFault(), fault);
+            EXPECT_TRUE(file.Aside().empty());
+            EXPECT_FALSE(file.MayBeWritten());
+            EXPECT_THROW(file.Write(BAD), FileError);
+            EXPECT_EQ(Files::ReadAllBytes(path), GOOD);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 1);
+            ClearLog();
+        }
     }
 }
 

@@ -664,41 +664,26 @@ TEST_F(SavingTest, AJointSaveWritesNeitherFileWhileOneLiesUnread) {
     TakeLogged("Could not save the game");
     Saving::ShowSaveNotices(nullptr);
     EXPECT_EQ(TakeLogged("What your profile gains now cannot be saved"), 1);
+    const std::string journeyHeldBack =
+        SaveNotices::Of("Menu/save_journey_held_back", "Menu/saved_run", {}, RunFile().string());
+    EXPECT_EQ(TakeLogged(journeyHeldBack), 1);
     EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
-    EXPECT_TRUE(TakeUntoldWriteFailure());
-    SaveManager::Instance()->DeleteRunData();  // a run begun afterwards does not write the run file alone either
+    EXPECT_TRUE(TakeUntoldWriteFailure());  // as the end of the run tells it
+    // A journey begun afterwards does not write the run file alone either, as it waits for the win's save, and is told
+    // so.
+    SaveManager::Instance()->DeleteRunData();
+    PlayALittle();
+    SaveRun();
     TakeLogged("Could not save the game");
+    Saving::ShowSaveNotices(nullptr);
+    EXPECT_EQ(TakeLogged(journeyHeldBack), 1);
+    EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
     EXPECT_EQ(SavedFiles::Read(), saved);
 
     QuitAndLaunch();  // the run is still there to be won, and the profile is the one that was saved
     EXPECT_TRUE(DataSerializer::HasKey("DeckManager", RUN));
     EXPECT_THAT(Profile()->UnlockedOrbs, testing::Contains("test_egg"));
     EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), -1);
-}
-
-TEST_F(SavingTest, AJourneyThatCannotBeSavedBesideAProfileLeftUnreadIsToldSo) {
-    PlayALittle();
-    SaveRun();
-    const SavedFiles saved = SavedFiles::Read();
-    QuitAndLaunch(FailOnce(Files::Operation::READ, ProfileFile(), std::errc::io_error));
-    SaveManager::Instance();
-    RestoreRun();
-    Profile();
-    TakeUntoldWriteFailure();  // as the menu's panel tells the profile
-    {
-        const DataSerializer::JointSave asOne;  // as a won run ends
-        SaveManager::Instance()->DeleteRunData();
-        ladder->DedoruzurVictoryAchieved();
-        Profile()->SavePersistentData();
-    }
-    DataSerializer::MarkTold();  // as the end of the run tells it
-    PlayALittle();               // a new journey, whose saves wait for the win's
-    SaveRun();
-    TakeLogged("Could not save the game");
-    Saving::ShowSaveNotices(nullptr);
-    EXPECT_EQ(TakeLogged(SaveNotices::Of("Menu/save_journey_held_back", "Menu/saved_run", {}, RunFile().string())), 1);
-    EXPECT_EQ(TakeLogged("The game could not be saved"), 0);
-    EXPECT_EQ(SavedFiles::Read(), saved);
 }
 
 TEST_F(SavingTest, ASaveMakesItsTemporaryFileAfresh) {
