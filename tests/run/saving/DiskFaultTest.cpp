@@ -248,14 +248,23 @@ public:
     /// A profile saved by a later version of the game.
     void LeaveALaterVersionsProfile() { WriteProfile({2, 0}, std::vector{LEVEL, -1, -1, -1}); }
 
-    /// A damaged run that the launch could not move aside, and told of.
-    void LeaveADamagedRunInPlace() {
+    /// The menu's panel when all that it tells is the run file's `term`.
+    static std::string RunPanel(const char* term) {
+        return SaveNotices::Panel({SaveNotices::Of(term, "Menu/saved_run", {}, RunFile().string())},
+                                  RunFile().parent_path());
+    }
+
+    /// The menu over a damaged run that nothing can move aside, however often the game tries, and its notice.
+    void OpenTheMenuOverADamagedRunThatCannotBeMoved() {
         DamageTheRun();
         Files::SetFault(NeverMovingTheRun({}));
-        ASSERT_EQ(
-            OpenMenu(),
-            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string())},
-                               RunFile().parent_path()));
+        ASSERT_EQ(OpenMenu(), RunPanel("Menu/save_data_unreadable"));
+    }
+
+    /// A damaged run that the launch could not move aside, and told of.
+    void LeaveADamagedRunInPlace() {
+        OpenTheMenuOverADamagedRunThatCannotBeMoved();
+        if (HasFatalFailure()) return;
         // The launch tries, and the version check at the menu tries again.
         EXPECT_EQ(TakeLogged("Could not keep " + RunFile().string() + " aside"), 2);
         Files::SetFault({});
@@ -271,10 +280,7 @@ public:
                 return std::error_code{};
             return std::make_error_code(std::errc::io_error);
         });
-        ASSERT_EQ(
-            OpenMenu(),
-            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, RunFile().string())},
-                               RunFile().parent_path()));
+        ASSERT_EQ(OpenMenu(), RunPanel("Menu/save_data_not_read"));
         ModalPanel::InScene()->ClosePanel();
         WalkToTheBoss(true);
         EXPECT_GT(TakeLogged("Could not save the game"), 0);
@@ -282,12 +288,8 @@ public:
 
     /// The same beside a damaged run file that nothing can move aside, however often the game tries.
     void ReachTheBossBesideADamagedRunThatCannotBeMoved() {
-        DamageTheRun();
-        Files::SetFault(NeverMovingTheRun({}));
-        ASSERT_EQ(
-            OpenMenu(),
-            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_unreadable", "Menu/saved_run", {}, RunFile().string())},
-                               RunFile().parent_path()));
+        OpenTheMenuOverADamagedRunThatCannotBeMoved();
+        if (HasFatalFailure()) return;
         ModalPanel::InScene()->ClosePanel();
         WalkToTheBoss(true);
         EXPECT_GT(TakeLogged("Could not keep " + RunFile().string() + " aside"), 0);
@@ -383,10 +385,7 @@ protected:
                 operation == Files::Operation::READ && path == RunFile() && !std::exchange(hasFailed, true);
             return fails ? std::make_error_code(std::errc::io_error) : std::error_code{};
         });
-        ASSERT_EQ(
-            OpenMenu(),
-            SaveNotices::Panel({SaveNotices::Of("Menu/save_data_not_read", "Menu/saved_run", {}, RunFile().string())},
-                               RunFile().parent_path()));
+        ASSERT_EQ(OpenMenu(), RunPanel("Menu/save_data_not_read"));
         TakeLogged("to be read again at the next launch");
         Files::SetFault({});
         ModalPanel::InScene()->ClosePanel();

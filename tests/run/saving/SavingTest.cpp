@@ -52,6 +52,14 @@ protected:
     static fs::path RunFile() { return DataSerializer::GetFilePath(0, RUN); }
     static fs::path ProfileFile() { return DataSerializer::GetFilePath(0, BASE); }
 
+    /// What a won run's end saves, as one joint save.
+    void WinTheRun() {
+        const DataSerializer::JointSave asOne;
+        SaveManager::Instance()->DeleteRunData();
+        ladder->DedoruzurVictoryAchieved();
+        Profile()->SavePersistentData();
+    }
+
     /// The bytes of both save files as they stand.
     struct SavedFiles {
         static SavedFiles Read() { return {Files::ReadAllBytes(RunFile()), Files::ReadAllBytes(ProfileFile())}; }
@@ -654,12 +662,7 @@ TEST_F(SavingTest, AJointSaveWritesNeitherFileWhileOneLiesUnread) {
     RestoreRun();
     Profile();
     TakeUntoldWriteFailure();
-    {
-        const DataSerializer::JointSave asOne;  // as a won run ends
-        SaveManager::Instance()->DeleteRunData();
-        ladder->DedoruzurVictoryAchieved();
-        Profile()->SavePersistentData();
-    }
+    WinTheRun();
     // Told as the profile held back until the next launch, which no later save of this one tries again.
     TakeLogged("Could not save the game");
     Saving::ShowSaveNotices(nullptr);
@@ -984,12 +987,7 @@ TEST_F(SavingTest, AWinBesideARunFileLeftAsItLiesReachesTheProfile) {
         QuitAndLaunch(left.isDamaged ? neverMoved : FailOnce(Files::Operation::READ, RunFile(), std::errc::io_error));
         PlayALittle();  // a new run, whose saves the run file never takes
         SaveRun();
-        {
-            const DataSerializer::JointSave asOne;  // as the new run is won
-            SaveManager::Instance()->DeleteRunData();
-            ladder->DedoruzurVictoryAchieved();
-            Profile()->SavePersistentData();
-        }
+        WinTheRun();  // as the new run is won
         EXPECT_FALSE(DataSerializer::HasUntoldJointSaveFailure());
         EXPECT_EQ(Files::ReadAllBytes(RunFile()), run);
         ClearLog();
@@ -1004,13 +1002,8 @@ TEST_F(SavingTest, AWinBesideARunFileLeftAsItLiesReachesTheProfile) {
 TEST_F(SavingTest, AJointSaveFinishedAtLaunchLeavesTheRunFileToItsOwnSaves) {
     PlayALittle();
     SaveRun();
-    ASSERT_TRUE(KillAtReplacement(2, [this] {  // a won run's end, cut short once the run file carries the win
-        const DataSerializer::JointSave asOne;
-        SaveManager::Instance()->DeleteRunData();
-        ladder->DedoruzurVictoryAchieved();
-        Profile()->SavePersistentData();
-    }));
-    QuitAndLaunch();  // which finishes it
+    ASSERT_TRUE(KillAtReplacement(2, [this] { WinTheRun(); }));  // cut short once the run file carries the win
+    QuitAndLaunch();                                             // which finishes it
     const Bytes run = Files::ReadAllBytes(RunFile());
     HealthRecord(3, 30).Save();  // a change to the run, in memory alone
     SaveManager::SaveBase();
@@ -1078,12 +1071,7 @@ TEST_F(SavingTest, ANewRunThatCannotBeSavedOverARunLeftUnreadIsTold) {
 TEST_F(SavingTest, WhatThePlayerGainsWhileTheRunLiesUnreadOutlivesTheJointSaveItCarries) {
     PlayALittle();
     SaveRun();
-    ASSERT_TRUE(KillAtReplacement(2, [this] {  // a won run's end, cut short once the run file carries the win
-        const DataSerializer::JointSave asOne;
-        SaveManager::Instance()->DeleteRunData();
-        ladder->DedoruzurVictoryAchieved();
-        Profile()->SavePersistentData();
-    }));
+    ASSERT_TRUE(KillAtReplacement(2, [this] { WinTheRun(); }));  // cut short once the run file carries the win
     QuitAndLaunch(FailOnce(Files::Operation::READ, RunFile(), std::errc::io_error));
     TakeLogged("to be read again at the next launch");
     EXPECT_EQ(Profile()->DedoruzurLevels.at(Class::Ravorare), -1);  // the win lies in the run file, unread
