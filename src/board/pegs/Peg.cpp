@@ -7,6 +7,7 @@
 #include "board/orbs/PachinkoBall.h"
 #include "board/pegs/PegCoinOverlay.h"
 #include "board/pegs/PegShieldOverlay.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/FeedbackPlayer.h"
@@ -70,6 +71,7 @@ void Peg::OnCollisionBegan(const Collision& collision) {
 }
 
 void Peg::KeepContactWith(Ref<PachinkoBall> orb) {
+    _backUpInStep = Time::StepCount();
     std::erase_if(_keptContacts, [](const KeptContact& kept) { return !kept.orb; });  // of shots gone by
     auto kept = std::ranges::find(_keptContacts, orb, &KeptContact::orb);
     if (kept == _keptContacts.end()) {
@@ -83,6 +85,8 @@ void Peg::KeepContactWith(Ref<PachinkoBall> orb) {
 bool Peg::KeepsContactWith(const PachinkoBall& orb) const {
     return std::ranges::any_of(_keptContacts, [&](const KeptContact& kept) { return kept.orb.Get() == &orb; });
 }
+
+bool Peg::IsComingBackUp() const { return _backUpInStep && *_backUpInStep + 1 >= Time::StepCount(); }
 
 bool Peg::IsTouchedBy(const PachinkoBall& orb) const {
     for (const auto& part : orb.Object().GetAllInChildren<CircleCollider>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "board/ContactOrder.h"
@@ -92,11 +93,14 @@ public:
     /// Takes the peg off the board for good.
     void DestroyPeg();
     /// For an orb that has just put the peg back up while it touches it. The physics takes the peg that came back for
-    /// a new one, and begins a new touch with the orb; that touch is the old contact going on, and the orb hits the peg
-    /// again only through a touch that begins after it has left the peg.
+    /// a new one, and in the next step begins a new touch with the orb and with every area that the peg lies in. The
+    /// touch with the orb is the old contact going on, and the orb hits the peg again only through a touch that begins
+    /// after it has left the peg; the peg has not come into those areas.
     void KeepContactWith(Ref<PachinkoBall> orb);
     /// True when a touch with the orb that begins now goes on with a contact that the peg kept, and so is no hit.
     bool KeepsContactWith(const PachinkoBall& orb) const;
+    /// True from an orb's putting the peg back up to the end of the next step, when the physics has taken it in.
+    bool IsComingBackUp() const;
     /// Turns the peg into a bomb in the next frame, when the contact is over.
     void StartDelayedBombConversion();
 
@@ -204,6 +208,8 @@ private:
 
     bool _shielded = false;
     std::vector<KeptContact> _keptContacts;
+    /// The physics step in which an orb last put the peg back up.
+    std::optional<std::int64_t> _backUpInStep;
     /// Where the centre last was, for when no collider is on.
     std::optional<Vec3> _position;
 };

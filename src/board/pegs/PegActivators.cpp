@@ -19,7 +19,8 @@ void PegColliderActivator::OnCollisionEnded(const Collision&) {
 
 void PopPegOnTrigger::OnTriggerEntered(Collider& other) {
     const auto peg = other.Get<Peg>();
-    if (peg && !peg->IsDisabled() && !IsInPrediction(Object())) peg->PegActivated(true);
+    // A peg that an orb put back up inside the area lay there all along.
+    if (peg && !peg->IsDisabled() && !peg->IsComingBackUp() && !IsInPrediction(Object())) peg->PegActivated(true);
 }
 
 void Battle::PegBehaviour::PegTriggerActivator::OnTriggerEntered(Collider& other) {

@@ -14,6 +14,7 @@ struct Clock {
     float unscaledDelta = 0;
     float scale = 1;
     std::int64_t frames = 0;
+    std::int64_t steps = 0;
     bool inStep = false;
 };
 Clock& state = ClassWide<Clock>();
@@ -25,6 +26,7 @@ float Time::UnscaledDelta() { return state.unscaledDelta; }
 double Time::Now() { return state.now; }
 double Time::RealNow() { return state.realNow; }
 std::int64_t Time::FrameCount() { return state.frames; }
+std::int64_t Time::StepCount() { return state.steps; }
 float Time::Scale() { return state.scale; }
 void Time::SetScale(float scale) { state.scale = std::max(0.0f, scale); }
 float Time::StepFraction() { return Math::Clamp01(static_cast<float>(state.owed / FIXED_STEP)); }
@@ -40,6 +42,9 @@ void Time::BeginFrame(float realSeconds) {
 
 bool Time::NextStep() {
     state.inStep = state.owed >= FIXED_STEP;
-    if (state.inStep) state.owed -= FIXED_STEP;
+    if (state.inStep) {
+        state.owed -= FIXED_STEP;
+        ++state.steps;
+    }
     return state.inStep;
 }

@@ -15,6 +15,8 @@ public:
     static double Now();
     static double RealNow();
     static std::int64_t FrameCount();
+    /// How many physics steps have begun; the one under way counts.
+    static std::int64_t StepCount();
     static float Scale();
     /// Takes effect with the next frame.
     static void SetScale(float scale);

@@ -196,6 +196,35 @@ TEST_F(PegTest, AnOrbThatRevivesAndBouncesOffHitsThePegAgainWhenItComesBack) {
     }
 }
 
+// A sweeper that has burnt a peg stands over it when an orb puts it back up; the orb bounces straight off.
+TEST_F(PegTest, ASweeperPopsThePegsThatComeIntoItAndNotOneThatAnOrbPutsBackUpInIt) {
+    const auto peg = PlacePeg();
+    const auto sweeper = Place("Sweeper: { base: Sweeper }");
+    Advance(0.5f);
+    EXPECT_THAT(activations, ElementsAre(PegType::REGULAR)) << "it pops the peg that it comes over";
+    ASSERT_TRUE(peg->IsDisabled());
+
+    const auto orb = Place("Orb: { base: Sprout1, position: [-1, 0] }")->Get<PachinkoBall>();
+    orb->Init(relics, {0, -1}, nullptr);
+    orb->SetFiring();
+    const auto body = orb->Get<Body>();
+    body->SetSimulated(true);
+    body->gravityScale = 0;
+    body->velocity = {10, 0};
+    Advance(0.3f);
+    EXPECT_LT(orb->Object().Position().x, -0.5f) << "it bounced off";
+    EXPECT_EQ(activations.size(), 2U) << "one hit for the contact, none for the sweeper";
+    EXPECT_FALSE(peg->IsDisabled());
+
+    // Gone and come back, it burns the peg again.
+    for (const float x : {3.0f, 0.0f}) {
+        sweeper->SetPosition({x, 0, 0});
+        Advance(0.1f);
+    }
+    EXPECT_EQ(activations.size(), 3U);
+    EXPECT_TRUE(peg->IsDisabled());
+}
+
 TEST_F(PegTest, CoinsArePaidOneByOneAndAllAtOnceWhenThePegGoes) {
     const auto peg = PlacePeg();
     int accepted = 0;
