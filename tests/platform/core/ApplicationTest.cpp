@@ -57,6 +57,25 @@ private:
     bool _isSwitched;
 };
 
+/// A user whom the system does not know, and so with no home folder, and no data folder named either.
+class ApplicationWithoutAHomeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!user) GTEST_SKIP() << "a user with no account needs the superuser";
+    }
+
+    /// Keeps what the log says at the level, until the sink is taken back.
+    static void Keep(Log::Level kept, std::vector<std::string>& lines) {
+        Log::SetSink([kept, &lines](Log::Level level, std::string_view text) {
+            if (level == kept) lines.emplace_back(text);
+        });
+    }
+
+    const WithoutAccount user;
+    const Setting home{"HOME", nullptr};
+    const Setting dataHome{"XDG_DATA_HOME", nullptr};
+};
+
 std::set<fs::path> Contents(const fs::path& folder) {
     std::set<fs::path> found;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) found.insert(entry.path());
@@ -117,19 +136,13 @@ TEST_F(ApplicationTest, TheDataFolderIsNamedWithoutBeingMadeAndIgnoresHomesThatA
 }
 
 // A player with no home folder plays all the same: each save fails, saying why, as on a disk that refuses it.
-TEST(ApplicationWithoutAHomeTest, StartsAndEachWriteFailsSayingWhyAndNothingIsWrittenWhereItWasStarted) {
-    const WithoutAccount user;
-    if (!user) GTEST_SKIP() << "a user with no account needs the superuser";
-    const Setting home("HOME", nullptr);
-    const Setting dataHome("XDG_DATA_HOME", nullptr);
+TEST_F(ApplicationWithoutAHomeTest, StartsAndEachWriteFailsSayingWhyAndNothingIsWrittenWhereItWasStarted) {
     const fs::path started = fs::temp_directory_path() / fmt::format("nubbin-started-{}", getpid());
     fs::create_directory(started);
     const fs::path usual = fs::current_path();
     fs::current_path(started);
     std::vector<std::string> errors;
-    Log::SetSink([&](Log::Level level, std::string_view text) {
-        if (level == Log::Level::ERROR) errors.emplace_back(text);
-    });
+    Keep(Log::Level::ERROR, errors);
     {
         Application application(Harness::Headless());
         EXPECT_EQ(Files::DataFolder(), fs::path());
@@ -147,15 +160,9 @@ TEST(ApplicationWithoutAHomeTest, StartsAndEachWriteFailsSayingWhyAndNothingIsWr
 }
 
 // Nothing is tried again that could succeed: the player hears once why nothing can be saved this launch.
-TEST(ApplicationWithoutAHomeTest, ThePlayerIsToldThatNothingCanBeSavedThisLaunchAndWhy) {
-    const WithoutAccount user;
-    if (!user) GTEST_SKIP() << "a user with no account needs the superuser";
-    const Setting home("HOME", nullptr);
-    const Setting dataHome("XDG_DATA_HOME", nullptr);
+TEST_F(ApplicationWithoutAHomeTest, ThePlayerIsToldThatNothingCanBeSavedThisLaunchAndWhy) {
     std::vector<std::string> warnings;
-    Log::SetSink([&](Log::Level level, std::string_view text) {
-        if (level == Log::Level::WARNING) warnings.emplace_back(text);
-    });
+    Keep(Log::Level::WARNING, warnings);
     {
         const Application application(Harness::Headless());
         ToolBox::Serialization::DataSerializer::Setup();
@@ -170,20 +177,14 @@ TEST(ApplicationWithoutAHomeTest, ThePlayerIsToldThatNothingCanBeSavedThisLaunch
 }
 
 // A won run's end, which saves both files as one, is told as the rest: nothing can be saved this launch.
-TEST(ApplicationWithoutAHomeTest, AWonRunsSaveIsToldAsNothingThatCanBeSavedThisLaunch) {
-    const WithoutAccount user;
-    if (!user) GTEST_SKIP() << "a user with no account needs the superuser";
-    const Setting home("HOME", nullptr);
-    const Setting dataHome("XDG_DATA_HOME", nullptr);
+TEST_F(ApplicationWithoutAHomeTest, AWonRunsSaveIsToldAsNothingThatCanBeSavedThisLaunch) {
     std::vector<std::string> warnings;
     {
         const Application application(Harness::Headless());
         ToolBox::Serialization::DataSerializer::Setup();
         SaveManager::Instance();
         ToolBox::Serialization::DataSerializer::MarkTold();  // as the menu's panel tells it
-        Log::SetSink([&](Log::Level level, std::string_view text) {
-            if (level == Log::Level::WARNING) warnings.emplace_back(text);
-        });
+        Keep(Log::Level::WARNING, warnings);
         {
             const ToolBox::Serialization::DataSerializer::JointSave asOne;  // as a won run ends
             SaveManager::SaveRun();
