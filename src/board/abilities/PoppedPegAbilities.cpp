@@ -24,7 +24,7 @@ void ResetPegOnCollision::OnCollisionBegan(const Collision& collision) {
     bool wasDown = peg->IsDisabled();
     peg->DoPegCollision(Orb(), Peg::CollisionType::COLLIDER);
     wasDown = wasDown || peg->IsDisabled();
-    Revive(*peg);
+    Revive(*peg, wasDown);
     if (wasDown && !peg->IsDisabled()) peg->KeepContactWith(Orb());
 }
 
@@ -45,13 +45,14 @@ Routine ResetPegOnCollision::PassThrough(Ref<Peg> blob) {
     while (blob && Get<Collider>()->GetBounds().Overlaps(blob->Get<Collider>()->GetBounds()))
         co_await NextPhysicsStep();
     _blobsAround.erase(blob);
-    if (blob) Revive(*blob);
+    if (blob) Revive(*blob, blob->IsDisabled());
 }
 
-void ResetPegOnCollision::Revive(Peg& peg) const {
+void ResetPegOnCollision::Revive(Peg& peg, bool wasDown) const {
     // A long peg has put itself back up, and an indestructible one was never down.
     if (!peg.Has<LongPeg>() && !peg.Has<IndestructiblePeg>()) peg.Reset(BattleController::criticalActive());
     if (buffAmount > 0) peg.AddBuff(buffAmount);
+    if (wasDown && !peg.IsDisabled()) peg.NoteBackUpInPlace();
 }
 
 REGISTER_TYPE(MorbidPachinkoBehaviour);

@@ -20,7 +20,8 @@ private:
     int ContactRank() const override { return ContactOrder::PEG_RESETTER; }
     void OnCollisionBegan(const Collision& collision) override;
     void OnTriggerEntered(Collider& other) override;
-    void Revive(Peg& peg) const;
+    /// `wasDown`: popped before the contact, or by it.
+    void Revive(Peg& peg, bool wasDown) const;
     Routine PassThrough(Ref<Peg> blob);
 
     std::set<Ref<Peg>> _blobsAround;

@@ -71,7 +71,6 @@ void Peg::OnCollisionBegan(const Collision& collision) {
 }
 
 void Peg::KeepContactWith(Ref<PachinkoBall> orb) {
-    _backUpInStep = Time::StepCount();
     std::erase_if(_keptContacts, [](const KeptContact& kept) { return !kept.orb; });  // of shots gone by
     auto kept = std::ranges::find(_keptContacts, orb, &KeptContact::orb);
     if (kept == _keptContacts.end()) {
@@ -85,6 +84,8 @@ void Peg::KeepContactWith(Ref<PachinkoBall> orb) {
 bool Peg::KeepsContactWith(const PachinkoBall& orb) const {
     return std::ranges::any_of(_keptContacts, [&](const KeptContact& kept) { return kept.orb.Get() == &orb; });
 }
+
+void Peg::NoteBackUpInPlace() { _backUpInStep = Time::StepCount(); }
 
 bool Peg::IsComingBackUp() const { return _backUpInStep && *_backUpInStep + 1 >= Time::StepCount(); }
 

@@ -93,13 +93,15 @@ public:
     /// Takes the peg off the board for good.
     void DestroyPeg();
     /// For an orb that has just put the peg back up while it touches it. The physics takes the peg that came back for
-    /// a new one, and in the next step begins a new touch with the orb and with every area that the peg lies in. The
-    /// touch with the orb is the old contact going on, and the orb hits the peg again only through a touch that begins
-    /// after it has left the peg; the peg has not come into those areas.
+    /// a new one, and begins a new touch with the orb; that touch is the old contact going on, and the orb hits the peg
+    /// again only through a touch that begins after it has left the peg.
     void KeepContactWith(Ref<PachinkoBall> orb);
     /// True when a touch with the orb that begins now goes on with a contact that the peg kept, and so is no hit.
     bool KeepsContactWith(const PachinkoBall& orb) const;
-    /// True from an orb's putting the peg back up to the end of the next step, when the physics has taken it in.
+    /// For an orb that has just put the peg back up where it lay. In the next step the physics reports the peg to every
+    /// area that it lies in as come into it, though it has not moved.
+    void NoteBackUpInPlace();
+    /// True from `NoteBackUpInPlace` to the end of the next step, when the physics has taken the peg in.
     bool IsComingBackUp() const;
     /// Turns the peg into a bomb in the next frame, when the contact is over.
     void StartDelayedBombConversion();

@@ -196,33 +196,43 @@ TEST_F(PegTest, AnOrbThatRevivesAndBouncesOffHitsThePegAgainWhenItComesBack) {
     }
 }
 
-// A sweeper that has burnt a peg stands over it when an orb puts it back up; the orb bounces straight off.
+// A sweeper that has burnt a peg stands over it when an orb puts it back up: straight after a bounce off a peg, and
+// once the orb has passed through a blob.
 TEST_F(PegTest, ASweeperPopsThePegsThatComeIntoItAndNotOneThatAnOrbPutsBackUpInIt) {
-    const auto peg = PlacePeg();
-    const auto sweeper = Place("Sweeper: { base: Sweeper }");
-    Advance(0.5f);
-    EXPECT_THAT(activations, ElementsAre(PegType::REGULAR)) << "it pops the peg that it comes over";
-    ASSERT_TRUE(peg->IsDisabled());
+    for (const auto& [base, passesThrough] : {std::pair("RegularPeg", false), std::pair("Blob", true)}) {
+        SCOPED_TRACE(base);
+        activations.clear();
+        const auto peg = PlacePeg(base);
+        const auto sweeper = Place("Sweeper: { base: Sweeper }");
+        Advance(0.5f);
+        EXPECT_THAT(activations, ElementsAre(PegType::REGULAR)) << "it pops the peg that it comes over";
+        ASSERT_TRUE(peg->IsDisabled());
 
-    const auto orb = Place("Orb: { base: Sprout1, position: [-1, 0] }")->Get<PachinkoBall>();
-    orb->Init(relics, {0, -1}, nullptr);
-    orb->SetFiring();
-    const auto body = orb->Get<Body>();
-    body->SetSimulated(true);
-    body->gravityScale = 0;
-    body->velocity = {10, 0};
-    Advance(0.3f);
-    EXPECT_LT(orb->Object().Position().x, -0.5f) << "it bounced off";
-    EXPECT_EQ(activations.size(), 2U) << "one hit for the contact, none for the sweeper";
-    EXPECT_FALSE(peg->IsDisabled());
+        const auto orb = Place("Orb: { base: Sprout1, position: [-1, 0] }")->Get<PachinkoBall>();
+        orb->Init(relics, {0, -1}, nullptr);
+        orb->SetFiring();
+        const auto body = orb->Get<Body>();
+        body->SetSimulated(true);
+        body->gravityScale = 0;
+        body->velocity = {10, 0};
+        Advance(0.3f);
+        EXPECT_GT(orb->Object().Position().x * (passesThrough ? 1 : -1), 0.5f) << "it bounced off or passed through";
+        EXPECT_EQ(activations.size(), 2U) << "one hit for the contact, none for the sweeper";
+        EXPECT_FALSE(peg->IsDisabled());
 
-    // Gone and come back, it burns the peg again.
-    for (const float x : {3.0f, 0.0f}) {
-        sweeper->SetPosition({x, 0, 0});
-        Advance(0.1f);
+        // Gone and come back, it burns the peg again.
+        orb->Object().Destroy();
+        for (const float x : {3.0f, 0.0f}) {
+            sweeper->SetPosition({x, 0, 0});
+            Advance(0.1f);
+        }
+        EXPECT_EQ(activations.size(), 3U);
+        EXPECT_TRUE(peg->IsDisabled());
+
+        peg->Object().Destroy();
+        sweeper->Destroy();
+        Step();
     }
-    EXPECT_EQ(activations.size(), 3U);
-    EXPECT_TRUE(peg->IsDisabled());
 }
 
 TEST_F(PegTest, CoinsArePaidOneByOneAndAllAtOnceWhenThePegGoes) {
